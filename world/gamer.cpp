@@ -341,9 +341,21 @@ void gamer_gameinfo(int completed, int ticks)
 
 void gamer_tick_countdowns(void)
 {
+    // Every stock is emptied before any ship dies: a second ship's death draws on the
+    // first player's stock, and a stock emptied later in the walk would leave that
+    // ship with a life, so the driver would restart the level instead of ending it.
+    // A ship already out of lives is gone from the arena and is left so: it would only
+    // burst again where it fell.
     for (Gamer *g = g_gamers; g; g = g->next) {
+        if (g->info.lives >= 0) {
+            g->info.lives = 0;
+        }
+    }
+    for (Gamer *g = g_gamers; g; g = g->next) {
+        if (g->info.lives < 0) {
+            continue;
+        }
         g->hit_flash = ACTOR_HIT_FLASH;
-        g->info.lives = 0;
         g->death_timer = 0;
         if (!gamer_invulnerable()) {
             g->energy -= 1.0f;

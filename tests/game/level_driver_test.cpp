@@ -533,6 +533,59 @@ TEST_F(GameOver, AbandonEndsTheGame)
     EXPECT_EQ(g_level_end_ticks, 1);
 }
 
+// Two ships share player 1's stock: abandoning ends the game at the next tick whichever
+// ship the list holds first, and whether a ship is already down or shielded; the level
+// never restarts on the way to the game-over request.
+TEST_F(GameOver, AbandonEndsATwoPlayerGameWithoutARestart)
+{
+    enum Variant { BOTH_FLYING, SECOND_DOWN, FIRST_DOWN, SECOND_OUT, SHIELDED, FIRST_IN_LIST };
+    for (Variant v : {BOTH_FLYING, SECOND_DOWN, FIRST_DOWN, SECOND_OUT, SHIELDED, FIRST_IN_LIST}) {
+        SCOPED_TRACE(v);
+        g_two_player = 1;
+        game_reset();
+        start();
+        past_lead_in();
+        ASSERT_NE(g_gamers, nullptr);
+        ASSERT_NE(g_gamers->next, nullptr) << "two ships";
+        Gamer *first = g_gamer_first;
+        Gamer *second = g_gamers == first ? g_gamers->next : g_gamers;
+        ASSERT_GT(first->info.lives, 0) << "the shared stock";
+        if (v == SECOND_DOWN) {
+            gamer_lose_life(second);
+        } else if (v == FIRST_DOWN) {
+            gamer_lose_life(first);
+        } else if (v == SECOND_OUT) {
+            first->info.lives = 0;   // the stock is spent: the second ship is out for good
+            gamer_lose_life(second);
+            first->info.lives = 2;
+            ASSERT_LT(second->info.lives, 0);
+        } else if (v == SHIELDED) {
+            second->shield_timer = 1.0f;
+        } else if (v == FIRST_IN_LIST && g_gamers != first) {
+            second->next = first->next;   // the other order: player 1, then player 2
+            first->next = second;
+            g_gamers = first;
+        }
+        tick();
+        game_abandon();
+        int ticks = g_level_ticks;
+        tick();
+        EXPECT_EQ(g_game_over, 1);
+        EXPECT_EQ(g_level_end_ticks, 1);
+        EXPECT_LT(first->info.lives, 0);
+        EXPECT_LT(second->info.lives, 0);
+        for (int i = 0; i < 1000 && !g_level_end_request; i++) {
+            ASSERT_EQ(g_level_ticks, ++ticks) << "the level restarted";
+            tick();
+        }
+        EXPECT_EQ(g_level_end_request, LEVEL_END_GAME_OVER);
+        EXPECT_EQ(g_level_end_ticks, 501);
+        game_session_end();
+        g_game_over = 0;
+        g_level_end_request = 0;
+    }
+}
+
 TEST_F(DeathRestart, ALostLifeRestartsTheLevelFromAFreshScript351TicksLater)
 {
     g_gameinfo[0].skill = 10.0f;
