@@ -18,17 +18,32 @@ void str_strip_eol(char *text)
     text[strcspn(text, "\r\n")] = 0;
 }
 
-// Reads the rest of an over-long line up to its newline; returns how many characters
-// (carriage returns aside) were dropped.
-static int con_skip_line_tail(FILE *f)
+// Reads one line of a settings file into line (size bytes), without its newline; 0 at
+// the end of the file. A line longer than the buffer keeps its head and its tail is
+// dropped, never executed as a line of its own where it could set an unrelated
+// variable. A NUL byte (a damaged file) ends the line's text; the bytes after it up to
+// the newline are dropped too, so no following line is lost. *dropped counts what was
+// cut after the head (carriage returns and the NUL aside).
+static int con_read_line(FILE *f, char *line, int size, int *dropped)
 {
-    int dropped = 0;
-    for (int c = fgetc(f); c != EOF && c != '\n'; c = fgetc(f)) {
-        if (c != '\r') {
-            dropped++;
+    int length = 0;
+    int ended = 0;   // a NUL was met: the rest of the line is not text
+    int c = fgetc(f);
+    if (c == EOF) {
+        return 0;
+    }
+    *dropped = 0;
+    for (; c != EOF && c != '\n'; c = fgetc(f)) {
+        if (c == 0) {
+            ended = 1;
+        } else if (ended || length >= size - 1) {
+            *dropped += c != '\r';
+        } else {
+            line[length++] = (char)c;
         }
     }
-    return dropped;
+    line[length] = 0;
+    return 1;
 }
 
 int con_exec_file(int argc, char **argv)
@@ -48,16 +63,12 @@ int con_exec_file_lines(const char *path, con_line_filter_t accept)
     }
     char line[CON_LINE_SIZE];
     int line_number = 0;
-    while (fgets(line, sizeof(line), f)) {
+    int dropped = 0;
+    while (con_read_line(f, line, (int)sizeof(line), &dropped)) {
         line_number++;
-        // A line longer than the buffer keeps its head; its tail is never executed as
-        // a line of its own, where it could set an unrelated variable.
-        if (!strchr(line, '\n') && !feof(f)) {
-            int dropped = con_skip_line_tail(f);
-            if (dropped > 0) {
-                con_printf("*** [console] %s line %d: longer than %d characters, %d dropped",
-                           path, line_number, CON_LINE_SIZE - 1, dropped);
-            }
+        if (dropped > 0) {
+            con_printf("*** [console] %s line %d: longer than %d characters or cut by a NUL, %d dropped",
+                       path, line_number, CON_LINE_SIZE - 1, dropped);
         }
         str_strip_eol(line);
         if (!line[0] || line[0] == '#') {

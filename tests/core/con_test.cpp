@@ -274,6 +274,22 @@ TEST_F(ConsoleFiles, OverlongLineKeepsItsHeadAndDropsItsTail)
     EXPECT_EQ(log.errors(), 1);
 }
 
+// A damaged file: a NUL byte ends the text of its own line, short or over-long, and
+// the lines after it are read as usual.
+TEST_F(ConsoleFiles, NulByteEndsItsLineAndNoOtherLineIsLost)
+{
+    std::string bytes = std::string("render_brightness 0.25\0junk", 27) + "\nmouse_speed 3\n" +
+                        std::string("language de\0", 12) + std::string(300, 'z') + "\ntwo a b\n";
+    dir.write("nul.cfg", bytes);
+    char name[] = "nul.cfg";
+    char *argv[] = {name, nullptr};
+    EXPECT_EQ(con_exec_file(1, argv), 0);
+    EXPECT_FLOAT_EQ(brightness, 0.25f);
+    EXPECT_FLOAT_EQ(speed, 3.0f) << "the line after a NUL runs";
+    EXPECT_STREQ(lang, "de");
+    EXPECT_EQ(g_command_calls, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+}
+
 TEST_F(ConsoleFiles, LineOfExactly255CharactersIsWhole)
 {
     std::string line = "language " + std::string(246, 'y');
