@@ -170,6 +170,8 @@ render_particles 1.000000
 render_backgroundgfx 2.000000
 render_fullscreen 0.000000
 CONFIG
+    # The "no device chosen" marker the start replaces by the default device.
+    printf 'input_type -100\n' >"$seeds/config/unchosen.cfg"
     head -c 9028 /dev/zero >"$seeds/score/plain.cfg"
     { printf '\001\000\000\000'; head -c 9024 /dev/zero; } >"$seeds/score/scrambled.cfg"
     for lang in en de fr; do

@@ -1,9 +1,10 @@
 // Fuzz target: "config.cfg" as the game's start reads it. The console registers the
-// game's own variables and commands and executes the file; the render_fullscreen line
-// fires the video restart, whose part on the settings (the clamp) runs here in place of
-// the window. Afterwards every setting must be one the game can use: each ranged one
-// inside its range, and the readers that turn settings into indexes (video mode,
-// language, controls page, gamma ramp) stay inside their tables.
+// game's own variables and commands, the players' devices start unchosen and the file is
+// executed; the render_fullscreen line fires the video restart, whose part on the
+// settings (the clamp) runs here in place of the window, and then whoever the file left
+// unchosen gets the default device. Afterwards every setting must be one the game can
+// use: each ranged one inside its range, and the readers that turn settings into indexes
+// (video mode, language, controls page, gamma ramp) stay inside their tables.
 
 #include "core/con.h"
 #include "core/file.h"
@@ -75,8 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             con_float_vars[i].on_change = restart_settings;
         }
     }
+    // As the game's start: no device chosen until the file says.
+    for (PlayerInput &p : g_player_input) {
+        p.input_type = INPUT_TYPE_UNCHOSEN;
+    }
     con_config(1);
     settings_clamp();
+    input_choose_default_type();
 
     fuzz::check(within(g_sound_sfxvol, 0.75f, 1.0f) && within(g_sound_menuvol, 0.75f, 1.0f));
     fuzz::check(within(g_render_biggcrosshair, 0.25f, 1.0f) && within(g_render_colourdepth, 1.0f, 2.0f));
