@@ -149,7 +149,7 @@ inline int geom_v4_true_bits(geom_v4i m)
 
 // Bit k set where lane k of an eight-lane comparison is true: the two halves' sign bits
 // (a loop over the lanes would take each lane out on its own).
-__attribute__((always_inline)) inline int geom_v8_true_bits(geom_v8i m)
+__attribute__((always_inline)) inline int geom_v8_true_bits(const geom_v8i &m)
 {
     geom_v4i lo, hi;
     memcpy(&lo, &m, sizeof(lo));
