@@ -171,6 +171,16 @@ render_backgroundgfx 2.000000
 render_fullscreen 0.000000
 CONFIG
     head -c 9028 /dev/zero >"$seeds/score/plain.cfg"
+    # Rows a game could write (no points, no time, the name "AAA"), so the fuzzer starts
+    # from a file the check keeps as well as from files it refuses.
+    {
+        printf '\000\000\000\000'
+        for _ in $(seq 320); do
+            head -c 24 /dev/zero
+            printf 'AAA\000'
+        done
+        head -c 64 /dev/zero
+    } >"$seeds/score/named.cfg"
     { printf '\001\000\000\000'; head -c 9024 /dev/zero; } >"$seeds/score/scrambled.cfg"
     for lang in en de fr; do
         joined "$tree/menu/languages.txt" "$tree/menu/menu_$lang.txt" "$tree/menu/keys_en.txt" \
