@@ -173,6 +173,16 @@ CONFIG
     # The "no device chosen" marker the start replaces by the default device.
     printf 'input_type -100\n' >"$seeds/config/unchosen.cfg"
     head -c 9028 /dev/zero >"$seeds/score/plain.cfg"
+    # Rows a game could write (no points, no time, the name "AAA"), so the fuzzer starts
+    # from a file the check keeps as well as from files it refuses.
+    {
+        printf '\000\000\000\000'
+        for _ in $(seq 320); do
+            head -c 24 /dev/zero
+            printf 'AAA\000'
+        done
+        head -c 64 /dev/zero
+    } >"$seeds/score/named.cfg"
     { printf '\001\000\000\000'; head -c 9024 /dev/zero; } >"$seeds/score/scrambled.cfg"
     for lang in en de fr; do
         joined "$tree/menu/languages.txt" "$tree/menu/menu_$lang.txt" "$tree/menu/keys_en.txt" \

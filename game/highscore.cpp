@@ -8,7 +8,9 @@
 #include "game/menu.h"
 #include "game/scorefile.h"
 #include "platform/input.h"
+#include "render/font.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -27,6 +29,20 @@ constexpr int SCORE_STAGE_LEVELS = 10;         // a stage opens every 10 levels 
 constexpr int SCORE_HIDDEN_KEYS = 1;           // the developer keys' enable bit
 constexpr int SCORE_TEXT_ONE_PLAYER = 39;      // language slots: 39/40 one/two players,
 constexpr int SCORE_TEXT_GAME_TYPE = 31;       // 31..38 the game types
+constexpr int SCORE_NAME_LETTERS = 3;          // a name's characters; the fourth byte ends it
+
+// What a row from the file may show: what a game reaches, inside the columns of the
+// page's lines ("%3d> %s  %3d:%.2d   %4d %9d"), where a wider value runs off the row.
+// A game's score, play time and level count are never negative.
+// Nine digits: every point passes a multiplier of at most 50 (49 threshold steps), so a
+// game ends far below a billion.
+constexpr int32_t SCORE_MAX_POINTS = 999999999;
+// 999:59.99, the longest time three digits of minutes show: 16 hours 40 minutes of play.
+constexpr int32_t SCORE_MAX_PLAY_TICKS = (999 * 60 + 59) * 100 + 99;
+// Four digits of levels completed in one game: over a hundred loops of the 89 levels.
+constexpr int32_t SCORE_MAX_LEVELS = 9999;
+// The loop's last level a level word can name: level 189, the store's last level script.
+constexpr int32_t SCORE_LEVEL_LAST = 89;
 
 static_assert(sizeof(MenuItem::text) >= SCORE_LINE_SIZE, "a table line fits a menu row");
 
@@ -53,17 +69,202 @@ static int score_find_row(int t, int32_t score)
     return r;
 }
 
+static HighScore score_default_row(int t, int r)
+{
+    HighScore h{};
+    h.score = SCORE_DEFAULT_TOP - SCORE_DEFAULT_STEP * r;
+    h.peak_skill = SCORE_DEFAULT_SKILL_STEP * (float)(t % SCORE_TYPES);
+    memcpy(h.name, t < SCORE_TYPES ? "---" : "===", 4);
+    return h;
+}
+
 static void score_defaults(void)
 {
     for (int t = 0; t < SCORE_TABLES; t++) {
         for (int r = 0; r < SCORE_ROWS; r++) {
-            HighScore *h = &g_score_tables[t][r];
-            *h = HighScore{};
-            h->score = SCORE_DEFAULT_TOP - SCORE_DEFAULT_STEP * r;
-            h->peak_skill = SCORE_DEFAULT_SKILL_STEP * (float)(t % SCORE_TYPES);
-            memcpy(h->name, t < SCORE_TYPES ? "---" : "===", 4);
+            g_score_tables[t][r] = score_default_row(t, r);
         }
     }
+}
+
+// ---- what "score.cfg" may bring: only what a game writes ----
+
+// A name as the entry stores it: one to three characters the font draws (typed ones are
+// printable ASCII), then blanks or NULs up to the third; the padding writes the fourth.
+static int score_name_drawn(const char *name)
+{
+    int ended = 0;
+    for (int i = 0; i < SCORE_NAME_LETTERS; i++) {
+        uint8_t c = (uint8_t)name[i];
+        if (i > 0 && (c == 0 || c == ' ')) {
+            ended = 1;
+        } else if (ended || !font_has_glyph(c)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Why no game writes row h, into why; 0 when one could have.
+static int score_row_fault(const HighScore *h, char *why, size_t size)
+{
+    if (h->score < 0 || h->score > SCORE_MAX_POINTS) {
+        snprintf(why, size, "score %d out of 0..%d", h->score, SCORE_MAX_POINTS);
+    } else if (h->play_ticks < 0 || h->play_ticks > SCORE_MAX_PLAY_TICKS) {
+        snprintf(why, size, "play time of %d ticks out of 0..%d", h->play_ticks, SCORE_MAX_PLAY_TICKS);
+    } else if (h->levels < 0 || h->levels > SCORE_MAX_LEVELS) {
+        snprintf(why, size, "%d levels out of 0..%d", h->levels, SCORE_MAX_LEVELS);
+    } else if (!score_name_drawn(h->name)) {
+        snprintf(why, size, "name %02x %02x %02x is not letters the font draws", (uint8_t)h->name[0],
+                 (uint8_t)h->name[1], (uint8_t)h->name[2]);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+// Of the kept rows, keeps the longest run whose scores descend (ties allowed), the
+// highest rows first among equals: a damaged score still in range is one row out of
+// place, and dropping that row alone keeps every other entry.
+static void score_keep_in_order(const HighScore *table, int keep[SCORE_ROWS])
+{
+    int chain[SCORE_ROWS];   // the longest descending run of kept rows that starts at r
+    int longest = 0;
+    for (int r = SCORE_ROWS - 1; r >= 0; r--) {
+        chain[r] = 0;
+        if (!keep[r]) {
+            continue;
+        }
+        chain[r] = 1;
+        for (int below = r + 1; below < SCORE_ROWS; below++) {
+            if (keep[below] && table[below].score <= table[r].score && chain[below] >= chain[r]) {
+                chain[r] = chain[below] + 1;
+            }
+        }
+        longest = chain[r] > longest ? chain[r] : longest;
+    }
+    int want = longest;
+    int32_t above = INT32_MAX;
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        if (keep[r] && want > 0 && chain[r] == want && table[r].score <= above) {
+            want--;
+            above = table[r].score;
+        } else {
+            keep[r] = 0;
+        }
+    }
+}
+
+// Whether one of rows holds default row d (same score and name), as a file saved before
+// a default was pushed out does.
+static int score_holds_default(const HighScore *rows, int count, const HighScore *d)
+{
+    for (int i = 0; i < count; i++) {
+        if (rows[i].score == d->score && !memcmp(rows[i].name, d->name, SCORE_NAME_LETTERS)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Closes up the kept rows of table t in their order and merges in the table's defaults
+// that they do not hold, as if the dropped entries had never pushed those out; a kept
+// row goes above a default of the same score, as a newer entry does. Each kept row holds
+// at most one default (their scores differ), so kept and merged make twenty or more.
+static void score_close_up(HighScore *table, int t, const int keep[SCORE_ROWS])
+{
+    HighScore kept[SCORE_ROWS];
+    int kept_count = 0;
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        if (keep[r]) {
+            kept[kept_count++] = table[r];
+        }
+    }
+    HighScore defaults[SCORE_ROWS];
+    int default_count = 0;
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        HighScore d = score_default_row(t, r);
+        if (!score_holds_default(kept, kept_count, &d)) {
+            defaults[default_count++] = d;
+        }
+    }
+    int k = 0;
+    int d = 0;
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        int from_kept = k < kept_count && (d >= default_count || kept[k].score >= defaults[d].score);
+        table[r] = from_kept ? kept[k++] : defaults[d++];
+    }
+}
+
+// Drops the rows of table t that no game writes and fills the table again; the rows
+// kept. One line names the count and the first row dropped.
+static int score_check_table(HighScore *table, int t)
+{
+    char why[96];
+    int keep[SCORE_ROWS];
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        keep[r] = !score_row_fault(&table[r], why, sizeof(why));
+    }
+    score_keep_in_order(table, keep);
+    int kept = 0;
+    int first = -1;
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        kept += keep[r];
+        first = first < 0 && !keep[r] ? r : first;
+    }
+    if (first < 0) {
+        return kept;
+    }
+    if (!score_row_fault(&table[first], why, sizeof(why))) {
+        snprintf(why, sizeof(why), "score %d above a row kept before it", table[first].score);
+    }
+    con_printf("*** [score] table %d: %d of %d rows dropped, first row %d: %s", t, SCORE_ROWS - kept, SCORE_ROWS,
+               first, why);
+    score_close_up(table, t, keep);
+    return kept;
+}
+
+// What level_reached_update writes: 0, a level of the loop, or the completed loop.
+static int score_level_word_valid(int32_t w)
+{
+    return (w >= 0 && w <= SCORE_LEVEL_LAST) || w == SCORE_LOOP_DONE;
+}
+
+static void score_check_words(int32_t *words, int m)
+{
+    int cleared = 0;
+    int first = -1;
+    int32_t first_word = 0;
+    for (int k = 0; k < m; k++) {
+        if (!score_level_word_valid(words[k])) {
+            if (first < 0) {
+                first = k;
+                first_word = words[k];
+            }
+            words[k] = 0;
+            cleared++;
+        }
+    }
+    if (cleared > 0) {
+        con_printf("*** [score] %d level words name no level, cleared to 0; first table %d: %d", cleared, first,
+                   first_word);
+    }
+}
+
+int score_check_loaded(HighScore *records, int n, int32_t *words, int m)
+{
+    if (!records || n < 0 || n > SCORE_RECORDS || m < 0 || m > SCORE_TABLES || (m > 0 && !words)) {
+        return 0;
+    }
+    int kept = 0;
+    for (int t = 0; t < n / SCORE_ROWS; t++) {
+        kept += score_check_table(records + SCORE_ROWS * t, t);
+    }
+    // Without a row kept the file is refused whole, its words with it.
+    if (kept > 0) {
+        score_check_words(words, m);
+    }
+    return kept;
 }
 
 // Every name becomes three characters (blanks after a short one) and a NUL, so a name

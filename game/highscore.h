@@ -43,6 +43,17 @@ extern GameInfo *g_score_gameinfo;
 // Defaults, level words 0, then "score.cfg" over them; formats table 0 into the
 // high-score page. Once, from menu_init.
 void score_init(void);
+// Keeps of n records (whole tables from table 0) and m level words read from "score.cfg"
+// only what a game writes, before they reach the tables. A row is dropped when its score,
+// play time or level count lies outside what a game reaches and the page's columns show,
+// when its name is not one to three characters the font draws padded with blanks, or when
+// its score stands above a kept row before it (the fewest such rows go). Each table's kept
+// rows close up in their order and take back, merged in by score, its default rows that
+// they do not already hold, so it stays twenty rows best first. A level word that names
+// no level becomes 0. Logs one "*** [score]" line per table that lost rows and one for
+// the level words. Returns the records kept; 0 means none came from a game (the words
+// are then left unchecked: the caller refuses the file whole).
+int score_check_loaded(HighScore *records, int n, int32_t *words, int m);
 // After a game over: opens the name entry when the record's score earns a place (and
 // leaves g_menu_choice 9), else the main menu. Logs "[score] check %d points: row %d".
 void score_check_new(GameInfo *gi);

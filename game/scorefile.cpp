@@ -233,8 +233,20 @@ int score_load(HighScore *records, int n, int32_t *words, int m)
         score_pad(pad);
         score_scramble(payload, need - SCORE_FLAG_BYTES, pad);
     }
-    score_get_payload(payload, n, m, records, words);
+    // Decoded and checked apart from the tables, so a file refused whole changes nothing.
+    HighScore loaded[SCORE_RECORDS];
+    int32_t loaded_words[SCORE_TABLES];
+    score_get_payload(payload, n, m, loaded, loaded_words);
     mem_free(image);
+    if (score_check_loaded(loaded, n, loaded_words, m) == 0) {
+        con_printf("*** [score] %s holds no entry a game writes: refused, kept as %s", SCORE_FILE, SCORE_FILE_BAD);
+        score_keep_bad();
+        return 0;
+    }
+    memcpy(records, loaded, sizeof(HighScore) * (size_t)n);
+    if (m > 0) {
+        memcpy(words, loaded_words, sizeof(int32_t) * (size_t)m);
+    }
     if (flag == SCORE_FLAG_PLAIN) {
         score_save(records, n, words, m);
     }

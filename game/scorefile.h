@@ -21,7 +21,9 @@ void score_pad(uint8_t pad[SCORE_PAD_SIZE]);
 // "score.cfg" was written; 0 (logged) leaves the old file whole and writes no extract.
 // A failed extract is silent.
 int score_save(const HighScore *records, int n, const int32_t *words, int m);
-// Reads "score.cfg" into records and words. 1 when read (a plain file is rewritten
-// scrambled); 0 when there is none or it is empty, and 0 with a "*** [score]" line for
-// a file too short to hold them, which is kept as "score.cfg.bad". On 0 nothing changes.
+// Reads "score.cfg" into records and words, keeping only the rows and level words a game
+// writes (score_check_loaded). 1 when read (a plain file is rewritten scrambled, as
+// kept); 0 when there is none or it is empty, and 0 with a "*** [score]" line for a file
+// too short to hold them or holding no row a game writes, which is kept as
+// "score.cfg.bad". On 0 nothing changes.
 int score_load(HighScore *records, int n, int32_t *words, int m);

@@ -81,6 +81,14 @@ void font_bind(void)
     font_use_page(0);
 }
 
+int font_has_glyph(int code)
+{
+    constexpr int ASCII_LAST = 126;      // "~"; 127 is delete
+    constexpr int LATIN1_FIRST = 161;    // after the C1 controls and the no-break space
+    constexpr int LATIN1_LAST = 255;
+    return (code > FONT_FIRST_CODE && code <= ASCII_LAST) || (code >= LATIN1_FIRST && code <= LATIN1_LAST);
+}
+
 int glyph_begin_run(void)
 {
     // Without the pages (not even the fallback bitmap) there is nothing to draw text with.

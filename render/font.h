@@ -36,6 +36,10 @@ void glyph_draw_char_3d(uint8_t c);
 int glyph_begin_run(void);
 // Binds font page 0 before a run of text.
 void font_bind(void);
+// 1 when the font pages hold a glyph for a character code: printable ASCII (33..126) and
+// Latin-1 161..255, the codes the asset generator draws; else 0 (the blank, control codes,
+// delete, the C1 range and the no-break space have empty cells or none).
+int font_has_glyph(int code);
 
 // The upright lines' glyph square and the pen's advance per character, blanks included.
 constexpr float GLYPH_SIZE = 1.0f;

@@ -1,20 +1,62 @@
 // Fuzz target: "score.cfg" as the front end's start reads it, then every table's page
 // lines and the stages each table opens. A file that was read must read back the same
-// after the game rewrote it (a plain one is rewritten scrambled), and every line stays
-// in its buffer.
+// after the game rewrote it (a plain one is rewritten scrambled), every line stays in its
+// buffer, and whatever the bytes, the tables hold only what a game writes: each line
+// reads as an entry inside the page's columns, each table runs best first, and each
+// level word names a level of the loop, 100 for a completed loop, or none (0).
 
 #include "core/mem.h"
 #include "game/gameinfo.h"
 #include "game/highscore.h"
 #include "game/menu.h"
 #include "game/scorefile.h"
+#include "script/script_store.h"
 #include "tests/core/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+// A table line within the page's columns: "RRR> NNN  MMM:SS   LLLL PPPPPPPPP", the
+// numbers unsigned digits, the name characters the generated font draws (printable ASCII
+// and Latin-1 from 161) or blanks.
+static bool entry_line(const char *line)
+{
+    static const char COLUMNS[] = "RRR> NNN  MMM:SS   LLLL PPPPPPPPP";
+    if (strlen(line) != sizeof(COLUMNS) - 1) {
+        return false;
+    }
+    for (size_t i = 0; i < sizeof(COLUMNS) - 1; i++) {
+        unsigned char c = (unsigned char)line[i];
+        bool digit = c >= '0' && c <= '9';
+        bool ok;
+        switch (COLUMNS[i]) {
+        case 'R':
+            ok = digit || c == ' ' || c == '>';
+            break;
+        case 'N':
+            ok = c == ' ' || (c > 32 && c < 127) || c > 160;
+            break;
+        case 'S':
+            ok = digit;
+            break;
+        case 'M':
+        case 'L':
+        case 'P':
+            ok = digit || c == ' ';
+            break;
+        default:
+            ok = c == (unsigned char)COLUMNS[i];
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -35,7 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const MenuItem &item : items) {
                 fuzz::check(strnlen(item.text, sizeof(item.text)) < sizeof(item.text));
             }
+            for (int i = 3; i < SCORE_PAGE_ROWS; i++) {
+                fuzz::check(entry_line(items[i].text));
+            }
         }
+        for (int r = 1; r < SCORE_ROWS; r++) {
+            fuzz::check(g_score_tables[t][r].score <= g_score_tables[t][r - 1].score);
+        }
+        int32_t w = g_level_reached[t];
+        char level[32];
+        snprintf(level, sizeof(level), "level%d.lua", 100 + w);
+        fuzz::check(w == 0 || w == 100 || (w > 0 && w < 100 && script_exists(level)));
     }
     for (int two = 0; two < 2; two++) {
         g_two_player = two;

@@ -6,6 +6,7 @@
 #include "core/mem.h"
 #include "game/gameinfo.h"
 #include "game/menu.h"
+#include "game/scorefile.h"
 #include "platform/input.h"
 #include "tests/game/game_folder.h"
 #include "tests/support/log_capture.h"
@@ -14,8 +15,18 @@
 #include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+// A row's fields as text, for comparing rows and showing the difference.
+std::string record_text(const HighScore &h)
+{
+    char text[160];
+    snprintf(text, sizeof(text), "%g %d %d %d %d %d [%.3s] %d", h.peak_skill, h.score, h.play_ticks, h.levels, h.extra,
+             h.date, h.name, h.name[3]);
+    return text;
+}
 
 class HighScores : public ::testing::Test {
 protected:
@@ -170,6 +181,70 @@ TEST_F(HighScores, LinesHaveTheirFieldWidths)
 
     score_format_table(items, 15, 0);
     EXPECT_EQ(strncmp(items[12].text, " 20>", 4), 0) << "the view stops at row 10: " << items[12].text;
+}
+
+// A damaged "score.cfg": the rows and level words no game writes are dropped, the rest
+// kept in their order, and each table is twenty rows best first again.
+TEST_F(HighScores, DamagedRowsAreDroppedAndTheTableFilledBelow)
+{
+    HighScoreTables defaults;
+    memcpy(defaults, g_score_tables, sizeof(defaults));
+    HighScoreTables file;
+    memcpy(file, defaults, sizeof(file));
+    HighScore *t2 = file[2];
+    for (int r = 0; r < SCORE_ROWS; r++) {
+        t2[r].score = 90000 - 3000 * r;   // 90000 down to 33000, all above the defaults
+        t2[r].play_ticks = 6000 + r;
+        t2[r].levels = r;
+        snprintf(t2[r].name, sizeof(t2[r].name), "P%02d", r);
+    }
+    t2[1].score = -5;
+    t2[4].play_ticks = -100;
+    t2[6].levels = 10000;              // wider than the page's column
+    t2[9].name[1] = '\x7f';            // no glyph
+    memcpy(t2[12].name, "\0AB", 4);   // no first letter
+    t2[15].score = 95000;              // above every row before it
+    memcpy(t2[17].name, "Q R", 4);     // a blank is never typed, only padded after the name
+    for (HighScore &h : file[8]) {
+        memcpy(h.name, "\x01\x02\x03", 4);
+    }
+    file[5][0].score = 1000000000;     // ten digits
+    int32_t words[SCORE_TABLES] = {100, 5, -1, 90, 89, 0, 99, 1000};
+    ASSERT_EQ(score_save(&file[0][0], SCORE_RECORDS, words, SCORE_TABLES), 1);
+    log.clear();
+    score_init();
+
+    const int kept[] = {0, 2, 3, 5, 7, 8, 10, 11, 13, 14, 16, 18, 19};
+    int r = 0;
+    for (int k : kept) {
+        EXPECT_EQ(record_text(g_score_tables[2][r]), record_text(t2[k])) << "row " << r;
+        r++;
+    }
+    // Then the table's defaults, all below the kept rows here.
+    for (int d = 0; r < SCORE_ROWS; r++, d++) {
+        EXPECT_EQ(g_score_tables[2][r].score, 20000 - 1000 * d) << "row " << r;
+        EXPECT_STREQ(g_score_tables[2][r].name, "---") << "row " << r;
+        EXPECT_EQ(g_score_tables[2][r].peak_skill, 60.0f) << "row " << r;
+    }
+    EXPECT_EQ(memcmp(g_score_tables[5], defaults[5], sizeof(defaults[5])), 0)
+        << "the default the dropped row had pushed out comes back: " << record_text(g_score_tables[5][0]);
+    EXPECT_EQ(memcmp(g_score_tables[8], defaults[8], sizeof(defaults[8])), 0) << "no row left: the defaults";
+    EXPECT_EQ(memcmp(g_score_tables[0], file[0], sizeof(file[0])), 0) << "whole tables are untouched";
+    const int32_t reached[SCORE_TABLES] = {100, 5, 0, 0, 89, 0, 0, 0};
+    for (int k = 0; k < SCORE_TABLES; k++) {
+        EXPECT_EQ(g_level_reached[k], reached[k]) << "table " << k;
+    }
+    // One line for each damaged table and one for the level words, not one per row.
+    EXPECT_EQ(log.errors(), 4) << log.joined();
+    EXPECT_EQ(log.count_containing("*** [score] table 2: 7 of 20 rows dropped"), 1) << log.joined();
+    EXPECT_EQ(log.count_containing("*** [score] table 8: 20 of 20 rows dropped"), 1) << log.joined();
+
+    // The entry rule finds its row in the table as it was kept.
+    g_game_type = 2.0f;
+    enter(34000, "NEW");
+    EXPECT_EQ(g_new_row, 12);
+    EXPECT_STREQ(g_score_tables[2][12].name, "NEW");
+    EXPECT_EQ(g_score_tables[2][13].score, 33000);
 }
 
 TEST_F(HighScores, LevelReachedOpensStagesAndTypes)

@@ -7,6 +7,7 @@
 #include "game/gameinfo.h"
 #include "game/highscore.h"
 #include "game/menu.h"
+#include "script/script_store.h"
 #include "tests/game/game_folder.h"
 #include "tests/support/log_capture.h"
 
@@ -71,8 +72,9 @@ protected:
             h.date = 1700000000 + i;
             snprintf(h.name, sizeof(h.name), "%c%02d", 'a' + i % 26, i % 100);
         }
+        // Level words a game writes: levels 1..89 of the loop, 100 once it was completed.
         for (int k = 0; k < SCORE_TABLES; k++) {
-            words[k] = 0x01020304 * (k + 1) - 7;
+            words[k] = k == 5 ? 100 : 1 + 5 * k;
         }
     }
     void TearDown() override
@@ -208,6 +210,55 @@ TEST_F(ScoreFile, ShortFilesAreRefusedAndKeptAside)
     EXPECT_EQ(log.errors(), 0);
 }
 
+TEST_F(ScoreFile, FileWithNoRecordAGameWritesIsRefusedAndKeptAside)
+{
+    for (HighScore &h : records) {
+        h.score = -h.score;   // a game never scores below 0
+    }
+    words[0] = 100;
+    folder.write("score.cfg", plain_file(1));
+    std::string bytes = folder.read("score.cfg");
+    score_init();
+    EXPECT_EQ(lines_starting("*** [score] score.cfg holds no entry a game writes"), 1) << log.joined();
+    EXPECT_EQ(folder.read("score.cfg.bad"), bytes);
+    EXPECT_FALSE(folder.exists("score.cfg"));
+    EXPECT_EQ(g_score_tables[11][0].score, 20000) << "defaults stay";
+    EXPECT_STREQ(g_score_tables[3][19].name, "---");
+    EXPECT_EQ(g_level_reached[0], 0) << "the file is refused whole";
+}
+
+// A table line as the page's columns lay it out: rank, name, minutes:seconds, levels and
+// score each inside its column and unsigned, the name of characters the font draws.
+void expect_entry_line(const char *line)
+{
+    const std::string columns = "RRR> NNN  MMM:SS   LLLL PPPPPPPPP";
+    const std::string s(line);
+    ASSERT_EQ(s.size(), columns.size()) << "[" << s << "]";
+    for (size_t i = 0; i < s.size(); i++) {
+        unsigned char c = (unsigned char)s[i];
+        bool digit = c >= '0' && c <= '9';
+        switch (columns[i]) {
+        case 'R':
+            EXPECT_TRUE(digit || c == ' ' || c == '>') << "[" << s << "]";
+            break;
+        case 'N':
+            // Printable ASCII and Latin-1 from 161: the generated font's glyphs.
+            EXPECT_TRUE(c == ' ' || (c > 32 && c < 127) || c > 160) << "[" << s << "] " << i;
+            break;
+        case 'S':
+            EXPECT_TRUE(digit) << "[" << s << "]";
+            break;
+        case 'M':
+        case 'L':
+        case 'P':
+            EXPECT_TRUE(digit || c == ' ') << "[" << s << "] " << i;
+            break;
+        default:
+            EXPECT_EQ((char)c, columns[i]) << "[" << s << "] " << i;
+        }
+    }
+}
+
 TEST_F(ScoreFile, RandomBytesLoadIntoBoundedLinesStagesAndTypes)
 {
     std::mt19937 random(20);
@@ -228,7 +279,21 @@ TEST_F(ScoreFile, RandomBytesLoadIntoBoundedLinesStagesAndTypes)
                 for (int i = 1; i < SCORE_PAGE_ROWS; i++) {
                     ASSERT_LE(strnlen(items[i].text, sizeof(items[i].text)), 127u) << t << " " << first;
                 }
+                for (int i = 3; i < SCORE_PAGE_ROWS; i++) {
+                    expect_entry_line(items[i].text);
+                }
             }
+            for (int r = 1; r < SCORE_ROWS; r++) {
+                EXPECT_LE(g_score_tables[t][r].score, g_score_tables[t][r - 1].score) << "table " << t << " row " << r;
+            }
+            // 0, a level of the loop (a level script 101..189 exists), or 100 once it was completed.
+            int32_t w = g_level_reached[t];
+            char level[32];
+            snprintf(level, sizeof(level), "level%d.lua", 100 + w);
+            EXPECT_TRUE(w == 0 || w == 100 || (w > 0 && w < 100 && script_exists(level))) << t << ": " << w;
+        }
+        if (HasFailure()) {
+            return;
         }
         for (int two = 0; two < 2; two++) {
             g_two_player = two;

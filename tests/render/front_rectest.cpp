@@ -6,6 +6,7 @@
 
 #include "tests/render/rec_fixture.h"
 
+#include "core/mem.h"
 #include "core/mt.h"
 #include "game/frame.h"
 #include "game/gameinfo.h"
@@ -132,6 +133,34 @@ TEST_F(Glyphs, BytesAbove127DrawFromPagesOneToThree)
     Cell c = cell_of(0xff);
     EXPECT_FLOAT_EQ(ends[3].uvs[4][0], c.u);
     EXPECT_FLOAT_EQ(ends[3].uvs[4][1], c.v);
+}
+
+// What the game takes for a drawn character is what the generated pages hold: a shape in
+// the character's mask cell exactly for the codes font_has_glyph names.
+TEST_F(Glyphs, TheCodesCountedAsDrawnAreTheCellsWithAShape)
+{
+    for (int p = 0; p < FONT_PAGES; p++) {
+        int w = 0, h = 0, channels = 1;
+        std::string path = "menu/font_en_" + std::to_string(p + 1) + "m.bmp";
+        uint8_t *mask = file_load_bmp(path.c_str(), &w, &h, &channels);
+        ASSERT_NE(mask, nullptr) << path;
+        ASSERT_EQ(w, h);
+        const int side = w / 8;
+        for (int slot = 0; slot < 64; slot++) {
+            int code = 32 + 64 * p + slot;
+            int column = code & 7;
+            int row = slot >> 3;   // from the top; the decoded rows run from the bottom
+            int covered = 0;
+            for (int y = 0; y < side; y++) {
+                const uint8_t *line = mask + (size_t)(h - 1 - (row * side + y)) * w + column * side;
+                for (int x = 0; x < side; x++) {
+                    covered += line[x] > 128;
+                }
+            }
+            EXPECT_EQ(font_has_glyph(code) != 0, covered > 0) << "code " << code;
+        }
+        mem_free(mask);
+    }
 }
 
 TEST_F(Glyphs, BlanksMoveThePenAndALineAtZeroIsCentred)
