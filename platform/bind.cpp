@@ -1,5 +1,6 @@
 // bind.cpp -- the bindings of keys, mouse and joysticks to the players' named targets:
-// the bind command, "bindwin32.cfg" and the controls page.
+// the bind command, "bindwin32.cfg" (with the shipped defaults for what it leaves
+// unbound) and the controls page.
 
 #include "platform/bind.h"
 #include "platform/input.h"
@@ -45,6 +46,25 @@ constexpr int BIND_TEXT_DIRECTION = 15;
 constexpr int BIND_TEXT_UNBOUND = 16;
 
 constexpr int BIND_ACTION_MOUSE_FIRST = 8;   // mouse buttons bind only fire only, smart bomb and pause
+
+// Every slot by one number, for the table of default targets: the keys, the two mouse
+// axes, the mouse buttons, then each joystick's buttons and axis directions.
+constexpr int BIND_SLOT_MOUSE_FIRST = INPUT_KEY_COUNT;
+constexpr int BIND_SLOT_MOUSE_BUTTON_FIRST = BIND_SLOT_MOUSE_FIRST + 2;
+constexpr int BIND_SLOT_JOY_FIRST = BIND_SLOT_MOUSE_BUTTON_FIRST + INPUT_MOUSE_BUTTONS;
+constexpr int BIND_SLOTS_PER_JOY = INPUT_JOY_BUTTONS + INPUT_JOY_DPADS;
+constexpr int BIND_SLOT_COUNT = BIND_SLOT_JOY_FIRST + INPUT_MAX_JOYSTICKS * BIND_SLOTS_PER_JOY;
+
+// The kinds of device, as the controls page groups them: an action that the file binds on
+// one kind keeps that kind's bindings and gets the defaults of the other kinds.
+constexpr int BIND_DEVICE_KEYS = 0;
+constexpr int BIND_DEVICE_MOUSE = 1;       // axes and buttons
+constexpr int BIND_DEVICE_JOYSTICK = 2;    // every joystick's buttons and axis directions
+constexpr int BIND_DEVICES = 3;
+
+static const char BIND_DEFAULTS_TAKEN[] = "[input] bindwin32.cfg left unbound, defaults taken:";
+// Room kept at the end of that line for the count of the names that do not fit.
+constexpr size_t BIND_MORE_ROOM = sizeof(" and 99 more") - 1;
 
 void input_register_config(void)
 {
@@ -164,14 +184,23 @@ std::atomic<int> *input_bind_lookup(const char *entity)
     return slot;
 }
 
-void input_cmd_bind(int argc, char **argv)
+// The slot and target of a bind command's arguments (entity, target); null when they bind
+// nothing: another count than two is ignored silently, unknown names are logged.
+static BindSlot *bind_parse_args(int argc, char **argv, int *target)
 {
     if (argc != 2) {
-        return;
+        return nullptr;
     }
     BindSlot *slot = input_bind_lookup(argv[0]);
-    int target = bind_target(argv[1]);
-    if (!slot || target == BIND_NONE) {
+    *target = bind_target(argv[1]);
+    return *target == BIND_NONE ? nullptr : slot;
+}
+
+void input_cmd_bind(int argc, char **argv)
+{
+    int target = BIND_NONE;
+    BindSlot *slot = bind_parse_args(argc, argv, &target);
+    if (!slot) {
         return;
     }
     slot->store(target);
@@ -196,12 +225,169 @@ static int bind_line_filter(const char *path, int line_number, const char *line)
     return 0;
 }
 
+// The slot numbered index, 0 to BIND_SLOT_COUNT - 1.
+static BindSlot *bind_slot_at(int index)
+{
+    if (index < BIND_SLOT_MOUSE_FIRST) {
+        return &input_key_slots[index];
+    }
+    if (index < BIND_SLOT_MOUSE_BUTTON_FIRST) {
+        return &input_mouse_axis_slots[index - BIND_SLOT_MOUSE_FIRST];
+    }
+    if (index < BIND_SLOT_JOY_FIRST) {
+        return &input_mouse_button_slots[index - BIND_SLOT_MOUSE_BUTTON_FIRST];
+    }
+    InputJoystick &j = input_joysticks[(index - BIND_SLOT_JOY_FIRST) / BIND_SLOTS_PER_JOY];
+    int m = (index - BIND_SLOT_JOY_FIRST) % BIND_SLOTS_PER_JOY;
+    return m < INPUT_JOY_BUTTONS ? &j.button_slot[m] : &j.dpad_slot[m - INPUT_JOY_BUTTONS];
+}
+
+static int bind_slot_device(int index)
+{
+    return index < BIND_SLOT_MOUSE_FIRST ? BIND_DEVICE_KEYS
+           : index < BIND_SLOT_JOY_FIRST ? BIND_DEVICE_MOUSE
+                                         : BIND_DEVICE_JOYSTICK;
+}
+
+// The number of a slot that input_bind_lookup handed out; -1 for any other pointer.
+static int bind_slot_index(const BindSlot *slot)
+{
+    for (int i = 0; i < BIND_SLOT_COUNT; i++) {
+        if (bind_slot_at(i) == slot) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// One line of the shipped bindings into defaults, split as the console splits a command
+// line and parsed as the bind command parses its arguments.
+static void bind_read_default_line(char *line, int *defaults)
+{
+    static const char COMMAND_DELIMITERS[] = " \"";
+    static const char ARG_DELIMITERS[] = " \t\n";
+    char *cursor = line;
+    const char *command = con_token(&cursor, COMMAND_DELIMITERS);
+    if (!command || strcasecmp(command, "bind") != 0) {
+        con_printf("*** [input] default bindings: not a binding, skipped: %s", command ? command : "");
+        return;
+    }
+    char *argv[3] = {};
+    int argc = 0;
+    char *save = nullptr;
+    for (char *arg = strtok_r(cursor, ARG_DELIMITERS, &save); arg && argc < 3;
+         arg = strtok_r(nullptr, ARG_DELIMITERS, &save)) {
+        argv[argc++] = arg;
+    }
+    int target = BIND_NONE;
+    int index = bind_slot_index(bind_parse_args(argc, argv, &target));
+    if (index >= 0) {
+        defaults[index] = target;
+    }
+}
+
+// The default target of every slot, from the shipped file embedded in the program: the
+// one source of the defaults, so they cannot drift from the file a new player gets.
+static void bind_read_defaults(int *defaults)
+{
+    for (int i = 0; i < BIND_SLOT_COUNT; i++) {
+        defaults[i] = BIND_NONE;
+    }
+    for (const char *text = g_bind_defaults_text; *text;) {
+        size_t length = strcspn(text, "\n");
+        char line[CON_LINE_SIZE];
+        if (length >= sizeof(line)) {
+            con_printf("*** [input] default bindings: a line longer than %d characters, skipped", CON_LINE_SIZE - 1);
+        } else {
+            memcpy(line, text, length);
+            line[length] = '\0';
+            str_strip_eol(line);
+            if (line[0] && line[0] != '#') {
+                bind_read_default_line(line, defaults);
+            }
+        }
+        text += length;
+        text += *text == '\n';
+    }
+}
+
+// One line naming the actions that took defaults, in target order and as the file names
+// them; the names that would pass the console's line are counted instead.
+static void bind_log_defaults_taken(const int *taken)
+{
+    char line[CON_LINE_SIZE];
+    size_t length = (size_t)snprintf(line, sizeof(line), "%s", BIND_DEFAULTS_TAKEN);
+    int named = 0;
+    int more = 0;
+    for (int t = 0; t < BIND_TARGET_COUNT; t++) {
+        if (!taken[t]) {
+            continue;
+        }
+        const char *name = BIND_TARGET_NAMES[t];
+        size_t size = strlen(name) + 1;
+        if (more == 0 && length + size + BIND_MORE_ROOM < sizeof(line)) {
+            snprintf(line + length, sizeof(line) - length, " %s", name);
+            length += size;
+            named++;
+        } else {
+            more++;
+        }
+    }
+    if (named + more == 0) {
+        return;
+    }
+    if (more > 0) {
+        snprintf(line + length, sizeof(line) - length, " and %d more", more);
+    }
+    con_printf("%s", line);
+}
+
+// A file cut short (a full disk, a crash of another writer) loses lines, and a player who
+// moved a key on the controls page may have left an action without one. Every action
+// with nothing bound on a kind of device takes the defaults of that kind, but only into
+// slots the file left free: a slot the file gave another action, as a key moved on the
+// controls page, stays with it.
+static void bind_fill_defaults(void)
+{
+    int defaults[BIND_SLOT_COUNT];
+    bind_read_defaults(defaults);
+    // What the file bound, taken before any default goes in: two defaults of one action
+    // on one kind (both shoulder buttons bomb) both go in.
+    int bound[BIND_TARGET_COUNT][BIND_DEVICES] = {};
+    for (int i = 0; i < BIND_SLOT_COUNT; i++) {
+        int target = bind_slot_at(i)->load();
+        if (target >= 0 && target < BIND_TARGET_COUNT) {
+            bound[target][bind_slot_device(i)] = 1;
+        }
+    }
+    int taken[BIND_TARGET_COUNT] = {};
+    for (int i = 0; i < BIND_SLOT_COUNT; i++) {
+        int target = defaults[i];
+        BindSlot *slot = bind_slot_at(i);
+        if (target == BIND_NONE || bound[target][bind_slot_device(i)] || slot->load() != BIND_NONE) {
+            continue;
+        }
+        slot->store(target);
+        if (bind_slot_device(i) == BIND_DEVICE_KEYS) {
+            input_bound_keys_add(i);
+        }
+        taken[target] = 1;
+    }
+    bind_log_defaults_taken(taken);
+}
+
 void input_load_binds(void)
 {
     input_clear_slots();
+    // A missing file binds nothing (play.sh gives a new player the shipped file); one that
+    // was read, even empty or cut short, gets the defaults for what it left unbound.
+    const int read = con_exec_file_lines(BIND_FILE, bind_line_filter) == 0;
+    if (read) {
+        bind_fill_defaults();
+    }
     // A file that exists but cannot be read is not the player's empty set of bindings:
     // it must not be written over at the next stop.
-    if (con_exec_file_lines(BIND_FILE, bind_line_filter) == 0 || file_exists_size(BIND_FILE) < 0) {
+    if (read || file_exists_size(BIND_FILE) < 0) {
         bind_loaded = 1;
     }
 }

@@ -34,7 +34,12 @@ const char *bind_target_name(int target);
 // player's target or none.
 int bind_action_index(int target, int player);
 // Unbinds everything, then executes "bindwin32.cfg" (a missing file leaves all unbound).
+// A file that was read then gets the shipped defaults (g_bind_defaults_text) for every
+// action it left with nothing bound on a kind of device (keys, mouse, joysticks), in the
+// slots of that kind it left free; one "[input]" line names those actions.
 void input_load_binds(void);
+// The shipped "bindwin32.cfg" (data/bindwin32.cfg), embedded at build time; NUL-terminated.
+extern const char g_bind_defaults_text[];
 // Writes the bindings to "bindwin32.cfg" (through a temporary file renamed into place).
 // Does nothing until input_load_binds ran in this run: until then the bindings in
 // memory are not the player's, and writing them would wipe the player's file.

@@ -1,12 +1,16 @@
 // The whole program's input under X: keys sent with xdotool reach the game through the
 // bindings of "bindwin32.cfg" (a bound fire key skips a title screen, a bound movement
-// key does not), the joysticks are counted, and the bindings are written back at exit.
+// key does not), the joysticks are counted, the bindings are written back at exit, and a
+// file cut short gets the shipped defaults back (its lost S key moves the menu's
+// highlight).
 
+#include "tests/e2e/menu_session.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/temp_dir.h"
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -30,6 +34,19 @@ double sampler_rate(const std::string &log)
         }
     }
     return lines == 1 ? rate : -1.0;
+}
+
+// The lines of text that keep holds too, in text's order.
+std::string only_lines_of(const std::string &text, const std::string &keep)
+{
+    std::string out;
+    for (size_t start = 0, nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+        const std::string line = text.substr(start, nl + 1 - start);
+        if (("\n" + keep).find("\n" + line) != std::string::npos) {
+            out += line;
+        }
+    }
+    return out;
 }
 
 // Starts the game with the bindings below plus extra lines in "bindwin32.cfg", skips
@@ -88,7 +105,9 @@ std::string play_the_titles(const std::string &binds, const std::string &extra)
     EXPECT_GE(rate, 25.0) << "the sampler ran steadily\n" << log;
     EXPECT_EQ(count_lines(log, "[input] wrote bindwin32.cfg"), 1) << log;
     EXPECT_EQ(count_lines(log, "[input] released direct input j = 0"), 2) << "the first restart and the exit";
-    EXPECT_EQ(root.read("run/bindwin32.cfg"), binds) << "the same bindings, written back at exit";
+    // The same bindings written back at exit, with the defaults filled in between them.
+    const std::string written = root.read("run/bindwin32.cfg");
+    EXPECT_EQ(only_lines_of(written, binds), binds) << written;
     EXPECT_FALSE(root.exists("run/bindwin32.cfg.tmp"));
     return log;
 }
@@ -115,6 +134,51 @@ TEST(Input, ASettingsLineAmongTheBindingsIsSkipped)
     std::string log = play_the_titles(BINDS, "render_fullscreen 2\n");
     EXPECT_EQ(count_lines(log, "*** [input] bindwin32.cfg line 8 is not a binding, skipped: render_fullscreen 2"), 1)
         << log;
+}
+
+// Lines of a log that start with head.
+int count_starting(const std::string &log, const std::string &head)
+{
+    int n = 0;
+    for (size_t start = 0; start < log.size();) {
+        n += log.compare(start, head.size(), head) == 0;
+        size_t nl = log.find('\n', start);
+        start = nl == std::string::npos ? log.size() : nl + 1;
+    }
+    return n;
+}
+
+TEST(Input, ABindingsFileCutShortGetsTheDefaultsBack)
+{
+    TempDir root;
+    link_menu_art(root);
+    std::filesystem::create_directory_symlink(std::string(GLIMMERFALL_ASSETS) + "/styles", root.file("styles"));
+    root.write("run/config.cfg", "#console\nrender_fullscreen 0\n");
+    const std::string shipped = read_file(GLIMMERFALL_SOURCE_DIR "/data/bindwin32.cfg");
+    const std::string cut = shipped.substr(0, 400);   // every key line lost
+    ASSERT_EQ(cut.find("BIND key"), std::string::npos);
+    root.write("run/bindwin32.cfg", cut);
+
+    Menu m = reach_menu(root);
+    ASSERT_TRUE(m.game);
+    EXPECT_EQ(count_starting(m.game->log(), "[input] bindwin32.cfg left unbound, defaults taken: move_left "), 1)
+        << m.game->log();
+    // S, move_back's default key, moves the main page's highlight from its first row.
+    Shot first = wait_for_shot(m.window, m.w, m.h, 10.0, [](const Shot &s) { return main_page_row(s) == 1; });
+    first.save("e2e_input_defaults_first");
+    ASSERT_EQ(main_page_row(first), 1) << "the main page's first row never lit";
+    Shot moved;
+    EXPECT_TRUE(press_until(m.window, "s", [&] {
+        moved = grab(m.window, m.w, m.h);
+        return moved.ok() && main_page_row(moved) == 2;
+    })) << "S never moved the highlight";
+    moved.save("e2e_input_defaults_s");
+
+    m.game->signal(SIGTERM);
+    EXPECT_EQ(m.game->wait_exit(), 0);
+    const std::string log = m.game->log();
+    EXPECT_EQ(count_lines(log, "[input] wrote bindwin32.cfg"), 1) << log;
+    EXPECT_EQ(root.read("run/bindwin32.cfg"), shipped) << "the defaults written back";
 }
 
 } // namespace

@@ -71,7 +71,11 @@ TEST(Window, OpensWalksTheScreensAndQuitsOnSigterm)
     std::string config = root.read("run/config.cfg");
     EXPECT_EQ(config.rfind("#console\n", 0), 0u);
     EXPECT_NE(config.find("\nrender_fullscreen 0.000000\n"), std::string::npos) << config;
-    EXPECT_EQ(root.read("run/bindwin32.cfg"), binds) << "no empty bindings written over the player's";
+    // Had the first restart written its empty bindings over the player's, the defaults
+    // would have taken the key back for move_left.
+    const std::string written = root.read("run/bindwin32.cfg");
+    EXPECT_NE(written.find("\n" + binds), std::string::npos) << "no empty bindings written over the player's\n"
+                                                              << written;
 }
 
 } // namespace

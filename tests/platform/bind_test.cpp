@@ -1,6 +1,7 @@
 // Bindings: the bind command's entity and target names, "bindwin32.cfg" written and read
-// back (and the default file the game ships), the controls-page texts and binding the
-// next pressed input from the controls page.
+// back (and the default file the game ships, whose bindings fill in what a file leaves
+// unbound), the controls-page texts and binding the next pressed input from the controls
+// page.
 
 #include "core/con.h"
 #include "game/menu.h"
@@ -12,8 +13,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -73,8 +77,27 @@ protected:
     LogCapture log;
 };
 
+// The lines of text that keep holds too, in text's order.
+std::string only_lines_of(const std::string &text, const std::string &keep)
+{
+    std::set<std::string> wanted;
+    std::istringstream keep_lines(keep);
+    for (std::string line; std::getline(keep_lines, line);) {
+        wanted.insert(line);
+    }
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (wanted.count(line)) {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
 class BindParser : public BindTest {};
 class BindFile : public BindTest {};
+class BindDefaults : public BindTest {};
 class BindControls : public BindTest {};
 class BindMenuSetting : public BindTest {};
 
@@ -192,14 +215,16 @@ TEST_F(BindFile, RoundTripRestoresEveryBindingInTheFileOrder)
         "BIND joy10button1 fire_only_2\n"
         "BIND key97 move_left\n"
         "BIND key276 fire_left\n";
-    EXPECT_EQ(dir.read("bindwin32.cfg"), ordered);
+    // The defaults fill in what the file left unbound, between its own lines.
+    const std::string written = dir.read("bindwin32.cfg");
+    EXPECT_EQ(only_lines_of(written, ordered), ordered);
     EXPECT_EQ(log.count("[input] wrote bindwin32.cfg"), 1);
     EXPECT_FALSE(dir.exists("bindwin32.cfg.tmp"));
 
     input_clear_slots();
     input_load_binds();
     input_write_binds();
-    EXPECT_EQ(dir.read("bindwin32.cfg"), ordered);
+    EXPECT_EQ(dir.read("bindwin32.cfg"), written);
     EXPECT_EQ(log.errors(), 0);
 }
 
@@ -216,12 +241,13 @@ TEST_F(BindFile, NothingIsWrittenBeforeTheFileWasReadInThisRun)
     EXPECT_EQ(slot_of("key98"), BIND_NONE) << "loading starts from nothing";
     bind("key98", "move_left");
     input_write_binds();
-    EXPECT_EQ(dir.read("bindwin32.cfg"), player + "BIND key98 move_left\n");
+    const std::string written = dir.read("bindwin32.cfg");
+    EXPECT_EQ(only_lines_of(written, player + "BIND key98 move_left\n"), player + "BIND key98 move_left\n");
 
     input_register_config();   // the next run
     bind("key99", "move_left");
     input_write_binds();
-    EXPECT_EQ(dir.read("bindwin32.cfg"), player + "BIND key98 move_left\n");
+    EXPECT_EQ(dir.read("bindwin32.cfg"), written);
 }
 
 TEST_F(BindFile, AFailedWriteKeepsTheOldFile)
@@ -298,6 +324,143 @@ TEST_F(BindFile, TheShippedDefaultsLoadCleanlyAndPlayAsTheyShould)
             EXPECT_STRNE(g_bind_texts[a], menu_text(16)) << "player " << p << " action " << a;
         }
     }
+}
+
+// The shipped bindings, data/bindwin32.cfg.
+std::string shipped_binds()
+{
+    return read_file(std::string(GLIMMERFALL_SOURCE_DIR) + "/data/bindwin32.cfg");
+}
+
+// The start of the one line that names the actions a file left unbound.
+const std::string DEFAULTS_TAKEN = "[input] bindwin32.cfg left unbound, defaults taken: ";
+
+// The lines of the log that start with DEFAULTS_TAKEN.
+std::vector<std::string> defaults_lines(const LogCapture &log)
+{
+    std::vector<std::string> out;
+    for (const std::string &line : log.lines()) {
+        if (line.rfind(DEFAULTS_TAKEN, 0) == 0) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+// The key codes bound to target.
+std::vector<int> keys_of(int target)
+{
+    std::vector<int> codes;
+    for (int code = 0; code < INPUT_KEY_COUNT; code++) {
+        if (input_key_slots[code].load() == target) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+TEST_F(BindDefaults, AFileCutShortGetsEveryDefaultBackAndOneLineNamesTheActions)
+{
+    const std::string shipped = shipped_binds();
+    ASSERT_GT(shipped.size(), 400u);
+    const std::string cut = shipped.substr(0, 400);   // a disk that filled mid-write
+    ASSERT_EQ(cut.find("BIND key"), std::string::npos) << "the cut lost every key line";
+    dir.write("bindwin32.cfg", cut);
+    input_load_binds();
+
+    // The keys play again: W moves player 1, P pauses, keypad 5 fires player 2 ahead.
+    EXPECT_EQ(press({SDLK_w}).axis[2], -1.0f);
+    EXPECT_EQ(press({SDLK_p}).keys, INPUT_KEY_BACK);
+    EXPECT_EQ(press({SDLK_KP5}).buttons[1], INPUT_BUTTON_FIRE_ONLY);
+    input_write_binds();
+    EXPECT_EQ(dir.read("bindwin32.cfg"), shipped) << "every default back, and what the file gave kept";
+
+    // One line names the actions: every target of the lost key lines, as many by name as
+    // the console's line holds and the rest counted.
+    std::set<std::string> lost;
+    std::istringstream lines(shipped);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("BIND key", 0) == 0) {
+            lost.insert(line.substr(line.rfind(' ') + 1));
+        }
+    }
+    std::vector<std::string> named_lines = defaults_lines(log);
+    ASSERT_EQ(named_lines.size(), 1u) << log.joined();
+    const std::string &named = named_lines[0];
+    EXPECT_LT(named.size(), (size_t)CON_LINE_SIZE);
+    std::istringstream words(named.substr(DEFAULTS_TAKEN.size()));
+    std::set<std::string> names;
+    int more = 0;
+    for (std::string word; words >> word;) {
+        if (word == "and") {
+            ASSERT_TRUE(words >> more) << named;
+            std::string tail;
+            EXPECT_TRUE(words >> tail && tail == "more" && !(words >> tail)) << named;
+            break;
+        }
+        EXPECT_EQ(lost.count(word), 1u) << word << " in " << named;
+        EXPECT_TRUE(names.insert(word).second) << word << " twice in " << named;
+    }
+    EXPECT_GT(more, 0) << "not all of them fit: " << named;
+    EXPECT_EQ(names.size() + (size_t)more, lost.size()) << named;
+}
+
+TEST_F(BindDefaults, AKeyMovedOnTheControlsPageKeepsItsNewAction)
+{
+    dir.write("bindwin32.cfg", shipped_binds());
+    input_load_binds();
+    // A (move_left's key) given to fire_left: fire_left's arrow is let go, and move_left
+    // is left without a key.
+    input_menu_setting(BIND_SET_KEYBOARD, SDLK_a, 6, 0);
+    input_write_binds();
+    const std::string moved = dir.read("bindwin32.cfg");
+
+    input_register_config();   // the next run
+    log.clear();
+    input_load_binds();
+    EXPECT_EQ(keys_of(BIND_FIRE_LEFT), std::vector<int>{SDLK_a}) << "A stays fire_left's";
+    EXPECT_EQ(keys_of(BIND_MOVE_LEFT), std::vector<int>{}) << "its default key is another action's now";
+    EXPECT_TRUE(defaults_lines(log).empty()) << log.joined();
+    input_write_binds();
+    EXPECT_EQ(dir.read("bindwin32.cfg"), moved);
+
+    // Z given to move_left and then moved on to fire_left: move_left is without a key
+    // again, and this time its default key, A, was let go by fire_left.
+    input_menu_setting(BIND_SET_KEYBOARD, SDLK_z, 2, 0);
+    input_menu_setting(BIND_SET_KEYBOARD, SDLK_z, 6, 0);
+    input_write_binds();
+    input_register_config();
+    log.clear();
+    input_load_binds();
+    EXPECT_EQ(keys_of(BIND_FIRE_LEFT), std::vector<int>{SDLK_z}) << "Z stays fire_left's";
+    EXPECT_EQ(keys_of(BIND_MOVE_LEFT), std::vector<int>{SDLK_a}) << "the free default key comes back";
+    EXPECT_EQ(log.count(DEFAULTS_TAKEN + "move_left"), 1) << log.joined();
+    EXPECT_EQ(press({SDLK_a}).axis[0], -1.0f);
+}
+
+TEST_F(BindDefaults, AnActionBoundOnOneDeviceKindGetsTheOtherKindsDefaults)
+{
+    dir.write("bindwin32.cfg", "BIND mousebutton2 fire_only\n");
+    input_load_binds();
+    EXPECT_EQ(slot_of("mousebutton2"), BIND_FIRE_ONLY) << "the file's binding stays";
+    EXPECT_EQ(slot_of("mousebutton1"), BIND_NONE) << "fire_only has its mouse button";
+    EXPECT_EQ(keys_of(BIND_FIRE_ONLY), std::vector<int>{SDLK_LSHIFT});
+    EXPECT_EQ(slot_of("joy1button1"), BIND_FIRE_ONLY);
+    EXPECT_EQ(slot_of("mousebutton3"), BIND_SMARTBOMB) << "smart bomb had no mouse button";
+    EXPECT_EQ(keys_of(BIND_PAUSE), std::vector<int>{SDLK_p});
+    // Pause has no default on a joystick or the mouse: none is made up for it.
+    for (const InputJoystick &j : input_joysticks) {
+        for (const BindSlot &s : j.button_slot) {
+            EXPECT_NE(s.load(), BIND_PAUSE);
+        }
+        for (const BindSlot &s : j.dpad_slot) {
+            EXPECT_NE(s.load(), BIND_PAUSE);
+        }
+    }
+    for (const BindSlot &s : input_mouse_button_slots) {
+        EXPECT_NE(s.load(), BIND_PAUSE);
+    }
+    EXPECT_EQ(defaults_lines(log).size(), 1u) << log.joined();
 }
 
 TEST_F(BindControls, KeyboardTextsJoinTheKeyNamesAndShowUnboundActions)

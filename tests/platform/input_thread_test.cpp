@@ -239,7 +239,10 @@ TEST_F(InputTimer, GameThreadConsumesResetsAndRestartsWhileTheTimerFires)
     EXPECT_GE(steps, 2000);
     EXPECT_EQ(clock.started(), 1 + restarts);
     EXPECT_EQ(log.count("[input] wrote bindwin32.cfg"), 1 + restarts);
-    EXPECT_EQ(dir.read("bindwin32.cfg"), "BIND key97 fire_left\n");
+    // The file's binding survives every restart, among the defaults filled in beside it.
+    const std::string binds = dir.read("bindwin32.cfg");
+    EXPECT_NE(binds.find("\nBIND key97 fire_left\n"), std::string::npos) << binds;
+    EXPECT_EQ(binds.find("BIND key97 move_left"), std::string::npos) << binds;
 }
 
 // SDL's own timer thread runs the sampler and stops with the input. A busy machine may
