@@ -109,6 +109,47 @@ echo "== sanitizer build: unit tests"
 echo "== sanitizer build: each unit test binary whole, in one process"
 ASAN_OPTIONS=detect_leaks=1 whole_binaries build-asan || status=1
 
+# The game of a build, started under X in a game folder on its generated tree and sent
+# SIGTERM once "[init] done init_game" is logged, must quit in order with status 0. In the
+# sanitizer build that status includes the leak check at exit, which must pass with the
+# build's own suppressions alone: neither ASAN_OPTIONS nor LSAN_OPTIONS reaches the game.
+game_quits() {   # build folder
+    local build=$PWD/$1 root pid rc=0 deadline
+    root=$(mktemp -d)
+    mkdir "$root/run"
+    ln -s "$build/assets/styles" "$root/styles"
+    ln -s "$build/assets/menu" "$root/menu"
+    printf '#console\nrender_fullscreen 0\n' >"$root/run/config.cfg"
+    (cd "$root/run" && exec env -u ASAN_OPTIONS -u LSAN_OPTIONS "$build/glimmerfall" >../game.log 2>&1) &
+    pid=$!
+    deadline=$((SECONDS + 120))   # a busy machine, a slow build
+    until grep -qs '^\[init\] done init_game' "$root/run/console.txt"; do
+        if ((SECONDS >= deadline)) || ! kill -0 $pid 2>/dev/null; then
+            rc=-1
+            break
+        fi
+        sleep 0.1
+    done
+    kill -TERM $pid 2>/dev/null
+    deadline=$((SECONDS + 120))
+    while kill -0 $pid 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+    kill -KILL $pid 2>/dev/null
+    if [ $rc -ne 0 ]; then
+        wait $pid
+        echo "$1 game: FAILED, it did not start"
+    else
+        wait $pid || rc=$?
+        [ $rc -eq 0 ] && echo "$1 game: quit on SIGTERM with status 0" || echo "$1 game: FAILED, status $rc on SIGTERM"
+    fi
+    [ $rc -eq 0 ] || tail -n 40 "$root/game.log" "$root/run/console.txt"
+    rm -rf "$root"
+    [ $rc -eq 0 ]
+}
+echo "== sanitizer build: the game quits on SIGTERM with status 0, its leak check passing"
+with_display bash -c "$(declare -f game_quits); game_quits build-asan" || status=1
+
 echo "== ThreadSanitizer build: the tests labelled tsan"
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/../tests/platform/tsan.supp" \
     ctest --output-on-failure -j "$jobs" -L tsan) || status=1

@@ -7,6 +7,7 @@
 
 constexpr int CON_NAME_SIZE = 256;        // name and value buffers, terminator included
 constexpr int CON_LINE_SIZE = 256;        // a settings-file line and a formatted log line
+constexpr int CON_LOG_PATH_SIZE = 4352;   // a working directory (4096) plus the log's name
 constexpr int MAX_CON_STRING_VARS = 63;   // the game registers 1; room for tools and tests
 constexpr int MAX_CON_FLOAT_VARS = 64;    // the game registers 25
 constexpr int MAX_CON_COMMANDS = 64;      // the game registers 1 ("bind")
@@ -90,6 +91,9 @@ void str_strip_eol(char *text);
 // Opens (filename non-empty) or closes (null or "") the log and writes the banner.
 // The name argument is the command name the log was opened by and is not used.
 void log2file(const char *name, const char *filename);
+// The open log's absolute path (the working directory at its opening plus its name), so
+// that a start that fails can tell the player where to look; null while no log is open.
+const char *con_log_path(void);
 
 // Formats one line (cut to 255 characters) and writes it plus a newline to the log,
 // flushing at once. Text read from files or scripts goes in as an argument, never as

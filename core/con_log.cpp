@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <unistd.h>
 
 constexpr int CON_VERSION_MAJOR = 1;
 constexpr int CON_VERSION_MINOR = 33;
 
 // The open log, or null before log2file and after it closed the log.
 static FILE *con_log_file;
+// The open log's absolute path; empty while none is open.
+static char con_log_path_text[CON_LOG_PATH_SIZE];
 // One line, shared by every caller: the log is written from the main thread only.
 static char con_line[CON_LINE_SIZE];
 // Test hook that sees every line.
@@ -52,6 +55,22 @@ void con_printf(const char *fmt, ...)
     va_end(args);
 }
 
+const char *con_log_path(void)
+{
+    return con_log_file ? con_log_path_text : nullptr;
+}
+
+// The name as given when absolute, or when the working directory cannot be read or
+// the whole path would not fit.
+static void con_remember_log_path(const char *filename)
+{
+    char cwd[CON_LOG_PATH_SIZE];
+    if (filename[0] == '/' || !getcwd(cwd, sizeof(cwd)) ||
+        snprintf(con_log_path_text, sizeof(con_log_path_text), "%s/%s", cwd, filename) >= CON_LOG_PATH_SIZE) {
+        snprintf(con_log_path_text, sizeof(con_log_path_text), "%s", filename);
+    }
+}
+
 void log2file(const char *name, const char *filename)
 {
     (void)name;
@@ -59,10 +78,14 @@ void log2file(const char *name, const char *filename)
         fclose(con_log_file);
         con_log_file = nullptr;
     }
+    con_log_path_text[0] = 0;
     if (!filename || !filename[0]) {
         return;
     }
     con_log_file = fopen(filename, "w");
+    if (con_log_file) {
+        con_remember_log_path(filename);
+    }
     time_t now = time(nullptr);
     con_printf("*** Glimmerfall -- arena shooter, levels 101 and up ***");
     con_printf("*** Korvel -- built %s ***", __DATE__);

@@ -1,5 +1,6 @@
-// shell.h -- the program shell's application state, shared with the window layer, and
-// the frame clock that every layer animating by the frame reads.
+// shell.h -- the program shell's application state, shared with the window layer, the
+// frame clock that every layer animating by the frame reads, and the word a start that
+// cannot go on leaves on the terminal.
 #pragma once
 
 constexpr int SHELL_BASE_DIR_SIZE = 4096;
@@ -19,3 +20,9 @@ extern float g_fade;               // below 0 no fade; front-end screens raise i
 
 // Fills g_base_dir from a working directory path (null: empty).
 void shell_set_base_dir(const char *cwd);
+
+// A start that cannot go on (no SDL, no display, no GL, no asset folder) tells the player
+// why on standard error, in one line: "glimmerfall: [module] cause", plus the log's
+// absolute path once the log is open. It does not log: the failure's "*** " line is
+// written where the failure is found. The caller then ends the process with its status.
+void shell_fatal(const char *module, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

@@ -62,8 +62,7 @@ static void init_asset_dir(char dst[FILE_DIR_SIZE], const char *fmt, ...)
     va_end(args);
 }
 
-// Builds the asset folder prefixes relative to the working directory.
-static void init_asset_dirs(void)
+void init_asset_dirs(void)
 {
     init_asset_dir(g_dir_sep, "/");
     init_asset_dir(g_styles_dir, "..%sstyles%s", g_dir_sep, g_dir_sep);

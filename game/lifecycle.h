@@ -42,6 +42,11 @@ void init_console_vars(void);
 // it before their first case.
 void init_imports(void);
 
+// Builds the asset folder prefixes (g_styles_dir and the folders below it, g_menu_dir)
+// relative to the working directory: "../styles/", "../menu/". A step of init_game; the
+// program shell takes it before, to refuse a start without those folders.
+void init_asset_dirs(void);
+
 // Each returns 0; sub-steps log their own problems.
 int init_game(void);
 int free_game(void);

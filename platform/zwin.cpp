@@ -129,7 +129,9 @@ void zwin_clamp_mode(int *width, int *height)
     }
 }
 
-// Takes the clamped mode's size and sets the mode, or ends the process.
+// Takes the clamped mode's size and sets the mode, or ends the process: without a
+// window (no display, no GL) there is nothing to run on, and the player is told why
+// on the terminal as well as in the log.
 static void zwin_set_clamped_mode(void)
 {
     int index = zwin_reset_index();
@@ -142,6 +144,7 @@ static void zwin_set_clamped_mode(void)
     }
     con_printf("[zwin] Setting video mode %d: %dx%d", index, g_video_width, g_video_height);
     if (!zwin_set_video_mode()) {
+        shell_fatal("zwin", "SDL_SetVideoMode failed: %s", SDL_GetError());
         exit(1);
     }
 }

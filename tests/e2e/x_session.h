@@ -21,13 +21,16 @@
 
 // Starts the program in dir and waits for "[init] done init_game"; a start that ended
 // with -1 before logging anything (no display) is retried. Null when it never came up.
-inline std::unique_ptr<GameProcess> start_game(const std::string &dir, std::vector<std::string> env = {})
+// capture_output as for GameProcess.
+inline std::unique_ptr<GameProcess> start_game(const std::string &dir, std::vector<std::string> env = {},
+                                               bool capture_output = false)
 {
-    // Only X: without a display SDL would fall back to a text-mode driver.
+    // Only X, whatever the tests' own environment names: the program asks for it itself
+    // only when SDL_VIDEODRIVER is unset.
     env.push_back("SDL_VIDEODRIVER=x11");
     constexpr int ATTEMPTS = 5;
     for (int attempt = 0; attempt < ATTEMPTS; attempt++) {
-        auto game = std::make_unique<GameProcess>(dir, env);
+        auto game = std::make_unique<GameProcess>(dir, env, GLIMMERFALL_BIN, capture_output);
         if (!game->started()) {
             return nullptr;
         }
@@ -48,6 +51,13 @@ inline std::unique_ptr<GameProcess> start_game(const std::string &dir, std::vect
 inline void link_menu_art(const TempDir &root)
 {
     std::filesystem::create_directory_symlink(std::string(GLIMMERFALL_ASSETS) + "/menu", root.file("menu"));
+}
+
+// An empty folder beside root/run in place of an asset folder ("styles", "menu") whose
+// contents the test does not look at: the program refuses to start without either.
+inline void make_empty_asset_folder(const TempDir &root, const std::string &name)
+{
+    std::filesystem::create_directories(root.file(name));
 }
 
 // Runs an X tool command until it succeeds (up to five times); returns its output.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,20 @@ void sleep_seconds(double seconds)
     }
 }
 
+// In the child: points the descriptor fd at a new file of the working folder.
+static bool redirect_to_file(int fd, const char *name)
+{
+    int file = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) {
+        return false;
+    }
+    bool ok = dup2(file, fd) == fd;
+    close(file);
+    return ok;
+}
+
 GameProcess::GameProcess(const std::string &dir, const std::vector<std::string> &env,
-                         const std::string &program)
+                         const std::string &program, bool capture_output)
     : dir_(dir)
 {
     pid_t pid = fork();
@@ -31,9 +44,17 @@ GameProcess::GameProcess(const std::string &dir, const std::vector<std::string> 
         if (chdir(dir.c_str()) != 0) {
             _exit(127);
         }
+        if (capture_output && (!redirect_to_file(STDOUT_FILENO, "stdout.txt") ||
+                               !redirect_to_file(STDERR_FILENO, "stderr.txt"))) {
+            _exit(127);
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         for (const std::string &e : env) {
-            putenv(strdup(e.c_str()));
+            if (e.find('=') == std::string::npos) {
+                unsetenv(e.c_str());
+            } else {
+                putenv(strdup(e.c_str()));
+            }
         }
         execl(program.c_str(), program.c_str(), (char *)nullptr);
         _exit(127);
@@ -67,6 +88,16 @@ bool GameProcess::running()
 std::string GameProcess::log() const
 {
     return read_file(dir_ + "/console.txt");
+}
+
+std::string GameProcess::out() const
+{
+    return read_file(dir_ + "/stdout.txt");
+}
+
+std::string GameProcess::err() const
+{
+    return read_file(dir_ + "/stderr.txt");
 }
 
 bool GameProcess::wait_for_log(const std::string &text, double seconds)

@@ -8,9 +8,11 @@
 class GameProcess {
 public:
     // Starts `program` (the game binary by default) with `dir` as working directory and
-    // extra "NAME=value" environment entries.
+    // extra environment entries: "NAME=value" sets, a bare "NAME" unsets. With
+    // capture_output its standard output and error go to "stdout.txt" and "stderr.txt" in
+    // the working folder instead of the test's own.
     GameProcess(const std::string &dir, const std::vector<std::string> &env = {},
-                 const std::string &program = GLIMMERFALL_BIN);
+                const std::string &program = GLIMMERFALL_BIN, bool capture_output = false);
     ~GameProcess();
     bool started() const { return pid_ > 0; }
     int pid() const { return pid_; }
@@ -18,6 +20,9 @@ public:
     // or when the program ended first.
     bool wait_for_log(const std::string &text, double seconds = 20.0);
     std::string log() const;
+    // What a capturing start wrote to its standard output and error so far.
+    std::string out() const;
+    std::string err() const;
     void signal(int sig);
     // Waits for the exit; returns the exit status, or -1000 - signal when killed by a
     // signal, or -1 on timeout (the process is then killed).
