@@ -25,8 +25,6 @@ constexpr float SCORE_DEFAULT_SKILL_STEP = 30.0f;  // peak skill of a default en
 constexpr int32_t SCORE_LOOP_DONE = 100;       // level word of a table whose loop was completed
 constexpr int SCORE_STAGE_LEVELS = 10;         // a stage opens every 10 levels reached
 constexpr int SCORE_HIDDEN_KEYS = 1;           // the developer keys' enable bit
-constexpr int SCORE_TEXT_ONE_PLAYER = 39;      // language slots: 39/40 one/two players,
-constexpr int SCORE_TEXT_GAME_TYPE = 31;       // 31..38 the game types
 
 static_assert(sizeof(MenuItem::text) >= SCORE_LINE_SIZE, "a table line fits a menu row");
 
@@ -212,8 +210,8 @@ void score_format_table(MenuItem *items, int first_row, int t)
                  h->score);
     }
     menu_item_colour(items, 1, t & (SCORE_TYPES - 1));
-    snprintf(items[1].text, SCORE_LINE_SIZE, "%s - %s", menu_text(SCORE_TEXT_ONE_PLAYER + t / SCORE_TYPES),
-             menu_text(SCORE_TEXT_GAME_TYPE + (t & (SCORE_TYPES - 1))));
+    snprintf(items[1].text, SCORE_LINE_SIZE, "%s - %s", menu_text(LANG_TEXT_PLAYERS + t / SCORE_TYPES),
+             menu_text(LANG_TEXT_GAME_TYPE + (t & (SCORE_TYPES - 1))));
 }
 
 void score_format_blank(char *dst)

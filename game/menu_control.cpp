@@ -43,19 +43,6 @@ constexpr int MENU_WHICH_SCORES = 1;           // zwin_open_url pages
 constexpr int MENU_WHICH_HELP = 8;
 constexpr int MENU_PAGE_SELECT_REST = 50;      // ticks select must rest after a web page opened (the key repeat's delay)
 
-// Language text slots the values show.
-constexpr int TEXT_DEADZONE = 1;
-constexpr int TEXT_MOUSE_SPEED = 2;
-constexpr int TEXT_ON = 5;
-constexpr int TEXT_OFF = 6;
-constexpr int TEXT_16_BIT = 7;
-constexpr int TEXT_32_BIT = 8;
-constexpr int TEXT_TRILINEAR = 9;
-constexpr int TEXT_BILINEAR = 10;
-constexpr int TEXT_DEVICE = 11;                // 11, 12, 13: input types 0, 1, 2
-constexpr int TEXT_DETAIL = 27;                // 27 .. 30: background detail 0 .. 3
-constexpr int TEXT_GAME_TYPE = 31;             // 31 .. 38
-
 // What the input of one tick did: edges are -1, 0 or +1.
 struct MenuTick {
     float horizontal;          // player 1, right - left
@@ -129,7 +116,7 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
             g_render_colourdepth = 1.0f;
         }
     }
-    menu_value(&items[2], column, "%s", menu_text(g_render_colourdepth == 1.0f ? TEXT_16_BIT : TEXT_32_BIT));
+    menu_value(&items[2], column, "%s", menu_text(g_render_colourdepth == 1.0f ? LANG_TEXT_16_BIT : LANG_TEXT_32_BIT));
     const uint8_t grey = 50;
     items[2].r = g_render_fullscreen == 0.0f ? grey : MENU_PLAIN[0];
     items[2].g = g_render_fullscreen == 0.0f ? grey : MENU_PLAIN[1];
@@ -138,26 +125,29 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
     if (step && row == 3) {
         g_render_fullscreen = 1.0f - g_render_fullscreen;
     }
-    menu_value(&items[3], column, "%s", menu_text(g_render_fullscreen != 0.0f ? TEXT_ON : TEXT_OFF));
+    menu_value(&items[3], column, "%s", menu_text(g_render_fullscreen != 0.0f ? LANG_TEXT_ON : LANG_TEXT_OFF));
     if (step && row == 4) {
         g_render_sync = g_render_sync != 0.0f ? 0.0f : 1.0f;
     }
-    menu_value(&items[4], column, "%s", menu_text(g_render_sync != 0.0f ? TEXT_ON : TEXT_OFF));
+    menu_value(&items[4], column, "%s", menu_text(g_render_sync != 0.0f ? LANG_TEXT_ON : LANG_TEXT_OFF));
     if (step && row == 5) {
         g_render_16bittexture = g_render_16bittexture != 0.0f ? 0.0f : 1.0f;
     }
-    menu_value(&items[5], column, "%s", menu_text(g_render_16bittexture != 0.0f ? TEXT_16_BIT : TEXT_32_BIT));
+    menu_value(&items[5], column, "%s", menu_text(g_render_16bittexture != 0.0f ? LANG_TEXT_16_BIT : LANG_TEXT_32_BIT));
     if (step && row == 6) {
         g_render_trilinear = g_render_trilinear != 0.0f ? 0.0f : 1.0f;
     }
-    menu_value(&items[6], column, "%s", menu_text(g_render_trilinear != 0.0f ? TEXT_TRILINEAR : TEXT_BILINEAR));
+    menu_value(&items[6], column, "%s",
+               menu_text(g_render_trilinear != 0.0f ? LANG_TEXT_TRILINEAR : LANG_TEXT_BILINEAR));
     if (step && row == 7) {
         g_render_backgroundgfx = (float)menu_wrap((int)g_render_backgroundgfx + step, 0, 3);
     }
     int detail = (int)g_render_backgroundgfx;
-    menu_value(&items[7], column, "%s", menu_text(detail == 0 ? TEXT_DETAIL : detail == 1 ? TEXT_DETAIL + 1
-                                                                    : detail == 3 ? TEXT_DETAIL + 3
-                                                                                  : TEXT_DETAIL + 2));
+    menu_value(&items[7], column, "%s",
+               menu_text(detail == 0   ? LANG_TEXT_DETAIL
+                         : detail == 1 ? LANG_TEXT_DETAIL + 1
+                         : detail == 3 ? LANG_TEXT_DETAIL + 3
+                                       : LANG_TEXT_DETAIL + 2));
 
     const float dx = t.horizontal;
     if (row == 8) {
@@ -175,7 +165,7 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
         g_render_biggcrosshair = menu_clampf(g_render_biggcrosshair + dx * MENU_RATE_VIDEO, 0.25f, 1.0f);
     }
     if (g_render_biggcrosshair <= 0.25f) {
-        menu_value(&items[10], column, "%s", menu_text(TEXT_OFF));
+        menu_value(&items[10], column, "%s", menu_text(LANG_TEXT_OFF));
     } else {
         menu_percent(&items[10], column, g_render_biggcrosshair);
     }
@@ -208,7 +198,7 @@ static void menu_controls_values(MenuItem *items, MenuTick &t)
     }
     int type = (int)in.input_type;
     int device = type < 0 ? 0 : type > 2 ? 2 : type;
-    menu_value(&items[1], g_label_columns[MENU_COLUMN_DEVICE], "%s", menu_text(TEXT_DEVICE + device));
+    menu_value(&items[1], g_label_columns[MENU_COLUMN_DEVICE], "%s", menu_text(LANG_TEXT_DEVICE + device));
 
     char *text = items[13].text;
     if (type == 0) {
@@ -216,7 +206,7 @@ static void menu_controls_values(MenuItem *items, MenuTick &t)
             in.joystick_deadzone = menu_clampf(in.joystick_deadzone + t.horizontal * MENU_RATE_CONTROLS,
                                                MENU_DEADZONE_MIN, MENU_DEADZONE_MAX);
         }
-        snprintf(text, MENU_TEXT_SIZE, "%s%d%%", menu_text(TEXT_DEADZONE), (int)(in.joystick_deadzone * 100.0f));
+        snprintf(text, MENU_TEXT_SIZE, "%s%d%%", menu_text(LANG_TEXT_DEADZONE), (int)(in.joystick_deadzone * 100.0f));
     } else if (type == 1) {
         if (row == 13) {
             g_mouse_speed = g_mouse_speed + t.horizontal * MENU_RATE_CONTROLS;
@@ -224,7 +214,7 @@ static void menu_controls_values(MenuItem *items, MenuTick &t)
                 g_mouse_speed = MENU_MOUSE_SPEED_MIN;
             }
         }
-        snprintf(text, MENU_TEXT_SIZE, "%s%4.2f", menu_text(TEXT_MOUSE_SPEED), g_mouse_speed);
+        snprintf(text, MENU_TEXT_SIZE, "%s%4.2f", menu_text(LANG_TEXT_MOUSE_SPEED), g_mouse_speed);
     } else {
         snprintf(text, MENU_TEXT_SIZE, " ");
     }
@@ -307,7 +297,7 @@ static void menu_values(MenuItem *items, MenuTick &t)
             g_game_type = (float)menu_wrap((int)g_game_type + t.horizontal_edge, 0, menu_types_open() - 1);
             t.stepped = 1;
         }
-        snprintf(items[3].text, MENU_TEXT_SIZE, "%s", menu_text(TEXT_GAME_TYPE + (int)g_game_type));
+        snprintf(items[3].text, MENU_TEXT_SIZE, "%s", menu_text(LANG_TEXT_GAME_TYPE + (int)g_game_type));
         menu_item_colour(items, 3, (int)g_game_type);
         break;
     case MENU_PAGE_STAGE:

@@ -241,15 +241,16 @@ TEST_F(MenuControl, AStageStartsTenLevelsAfterThePreviousOne)
 
 TEST_F(MenuControl, TheEndOfLoopBonusLineIsCutAtItsRow)
 {
-    snprintf(g_menu_texts[0], MENU_TEXT_SIZE, "%s", std::string(127, 'b').c_str());
-    snprintf(g_menu_texts[51], MENU_TEXT_SIZE, "%s", std::string(127, 'm').c_str());
+    snprintf(g_menu_texts[LANG_TEXT_BONUS], MENU_TEXT_SIZE, "%s", std::string(127, 'b').c_str());
+    snprintf(g_menu_texts[LANG_TEXT_MULTIPLIER], MENU_TEXT_SIZE, "%s", std::string(127, 'm').c_str());
     g_finished = 1;
     g_wrap_count = 12;
     g_wrap_steps = 3;
     menu_end_page();
     EXPECT_EQ(g_menu_page, MENU_PAGE_FINISHED);
     EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 3), "+ " + std::string(125, 'b'));
-    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 1), menu_text(38)) << "the wrap count names a belt of 0..7";
+    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 1), menu_text(LANG_TEXT_GAME_TYPE + 7))
+        << "the wrap count names a belt of 0..7";
     EXPECT_EQ(g_menu_item, 0);
     g_finished = 0;
     g_wrap_count = 0;
@@ -292,7 +293,7 @@ TEST_F(MenuControl, TheDeviceRowOffersPlayerTwoNoMouse)
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
     std::string device = page_row(MENU_PAGE_CONTROLS, 1);
-    EXPECT_EQ(device.substr(g_label_columns[MENU_COLUMN_DEVICE]), menu_text(11));
+    EXPECT_EQ(device.substr(g_label_columns[MENU_COLUMN_DEVICE]), menu_text(LANG_TEXT_DEVICE));
 
     g_controls_player = 1;
     seen.clear();

@@ -114,7 +114,7 @@ TEST_F(MenuTexts, EveryShippedLanguageFillsEveryUsedRowAndSlot)
             std::string t = menu_text(slot);
             EXPECT_TRUE(!t.empty() && t != "xxxx" && t != " ") << "language " << lang << " slot " << slot;
         }
-        EXPECT_EQ(std::string(menu_text(0)), "Bonus") << "the end-of-loop line and the score mark";
+        EXPECT_EQ(std::string(menu_text(LANG_TEXT_BONUS)), "Bonus") << "the end-of-loop line and the score mark";
         EXPECT_STRNE(g_key_names[97], "xxxx") << "the English key names serve every language";
     }
 }
@@ -148,7 +148,7 @@ TEST_F(MenuTexts, LabelColumnsAgreeWithinEachSection)
         EXPECT_EQ(g_label_columns[MENU_COLUMN_DEVICE], g_label_columns[MENU_COLUMN_KEYS]) << lang;
         EXPECT_EQ(page_row(MENU_PAGE_CONTROLS, 13).find(':'), std::string::npos) << "rewritten whole";
         // The dead-zone and mouse-speed rows put their values in the key column too.
-        for (int slot : {1, 2}) {
+        for (int slot : {LANG_TEXT_DEADZONE, LANG_TEXT_MOUSE_SPEED}) {
             std::string t = menu_text(slot);
             EXPECT_EQ((int)t.size(), g_label_columns[MENU_COLUMN_KEYS]) << lang << " slot " << slot;
         }
