@@ -55,12 +55,12 @@ static void menu_page_texts(MenuItem *items)
 {
     if (g_menu_page == MENU_PAGE_SCORES) {
         score_format_table(items, g_hs_first_row, g_hs_table);
-        g_menu_item = 1;
+        g_menu_item = SCORES_ROW_TABLE;
     } else if (g_menu_page == MENU_PAGE_NAME) {
-        g_menu_item = 1;
+        g_menu_item = NAME_ROW_NAME;
         const char *cursor = g_menu_cursor_on && (g_menu_blink & 16) ? "_" : "";
-        snprintf(items[1].text, MENU_TEXT_SIZE, "> %s%s", g_name_buffer, cursor);
-        score_format_blank(items[4].text);
+        snprintf(items[NAME_ROW_NAME].text, MENU_TEXT_SIZE, "> %s%s", g_name_buffer, cursor);
+        score_format_blank(items[NAME_ROW_LINE].text);
     } else if (g_menu_page == MENU_PAGE_CONTROLS) {
         menu_fill_control_keys();
     }
@@ -108,7 +108,7 @@ static void menu_draw_rows(MenuItem *items, int count, const int v[3], int boost
                 pos[2] = m.z + 0.5f;
                 colour = menu_pack(boost, 255, boost, 255);
             }
-        } else if (g_menu_page == MENU_PAGE_SCORES && i >= 3) {
+        } else if (g_menu_page == MENU_PAGE_SCORES && i >= SCORES_ROW_FIRST_LINE) {
             // The table lines pulse and darken down the page.
             colour = menu_pack(v[0] * (count - i) / count, v[1] * (count - i) / count, v[2] * (count - i) / count, m.a);
         }
@@ -125,7 +125,7 @@ static void menu_footer(int slot, float y, int *used)
     menu_draw_line(pos, MENU_FOOTER_COLOUR, menu_text(slot), used);
 }
 
-static void menu_footers(int count, int *used)
+static void menu_footers(int *used)
 {
     const float y = MENU_FOOTER_Y;
     switch (g_menu_page) {
@@ -140,7 +140,7 @@ static void menu_footers(int count, int *used)
         menu_footer(LANG_TEXT_HINT_CONFIRM, y, used);
         break;
     case MENU_PAGE_CONTROLS:
-        if (g_menu_item == 1 || g_menu_item >= count - 2) {
+        if (g_menu_item == CONTROLS_ROW_DEVICE || g_menu_item >= CONTROLS_ROW_SENSITIVITY) {
             menu_footer(LANG_TEXT_HINT_CHANGE, y, used);
         } else {
             menu_footer(LANG_TEXT_HINT_BIND, y, used);
@@ -189,7 +189,7 @@ void menu_draw(void)
     if (g_menu_frames < MENU_FRAMES_MAX) {
         g_menu_frames++;
     }
-    menu_footers(count, &used);
+    menu_footers(&used);
     if (g_menu_page != MENU_PAGE_NAME && g_menu_page != MENU_PAGE_LAUNCH && g_menu_page != MENU_PAGE_FINISHED &&
         g_menu_page != MENU_PAGE_LOOP) {
         const float pointer[3] = {g_menu_pointer[0], g_menu_pointer[1], g_menu_pointer_z};
@@ -226,20 +226,20 @@ void menu_end_page(void)
         int count = 0;
         MenuItem *items = menu_page(MENU_PAGE_FINISHED, &count);
         int type = g_wrap_count < 0 ? 0 : g_wrap_count > 7 ? 7 : g_wrap_count;
-        snprintf(items[1].text, MENU_TEXT_SIZE, "%s", menu_text(LANG_TEXT_GAME_TYPE + type));
-        menu_item_colour(items, 1, type);
+        snprintf(items[FINISHED_ROW_BELT].text, MENU_TEXT_SIZE, "%s", menu_text(LANG_TEXT_GAME_TYPE + type));
+        menu_item_colour(items, FINISHED_ROW_BELT, type);
         if (g_wrap_steps < 1) {
-            snprintf(items[3].text, MENU_TEXT_SIZE, " ");
+            snprintf(items[FINISHED_ROW_BONUS].text, MENU_TEXT_SIZE, " ");
         } else {
-            snprintf(items[3].text, MENU_TEXT_SIZE, "+ %s x%d %s", menu_text(LANG_TEXT_BONUS), g_wrap_steps,
-                     menu_text(LANG_TEXT_MULTIPLIER));
+            snprintf(items[FINISHED_ROW_BONUS].text, MENU_TEXT_SIZE, "+ %s x%d %s", menu_text(LANG_TEXT_BONUS),
+                     g_wrap_steps, menu_text(LANG_TEXT_MULTIPLIER));
         }
     }
     int page = g_finished ? MENU_PAGE_FINISHED : MENU_PAGE_LOOP;
     if (g_menu_page != page) {
         menu_set_page(page);
     }
-    g_menu_item = -1;
+    g_menu_item = MENU_ROW_NONE;
     menu_draw();
-    g_menu_item = 0;
+    g_menu_item = MENU_ROW_TITLE;
 }

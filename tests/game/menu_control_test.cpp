@@ -212,7 +212,7 @@ TEST_F(MenuControl, OnePlayerGoesStraightToTheShipsWhenNothingElseIsOpen)
     LogCapture log;
     press(SELECT);
     EXPECT_EQ(g_menu_page, MENU_PAGE_SHIPS) << "no game type reached, one stage";
-    EXPECT_EQ(g_menu_item, 1);
+    EXPECT_EQ(g_menu_item, SHIPS_ROW_MODEL);
     EXPECT_EQ(g_two_player, 0);
     EXPECT_EQ(g_game_type, 0.0f) << "the game-type page was skipped";
     EXPECT_EQ(g_start_stage, 1.0f) << "the stage page was skipped";
@@ -232,7 +232,7 @@ TEST_F(MenuControl, AStageStartsTenLevelsAfterThePreviousOne)
         float level;
     } cases[] = {{1, 101.0f}, {2, 110.0f}, {9, 180.0f}};
     for (const auto &c : cases) {
-        open(MENU_PAGE_SHIPS, 1);
+        open(MENU_PAGE_SHIPS, SHIPS_ROW_MODEL);
         g_start_stage = (float)c.stage;
         press(SELECT);
         EXPECT_EQ(g_start_level, c.level) << "stage " << c.stage;
@@ -248,10 +248,10 @@ TEST_F(MenuControl, TheEndOfLoopBonusLineIsCutAtItsRow)
     g_wrap_steps = 3;
     menu_end_page();
     EXPECT_EQ(g_menu_page, MENU_PAGE_FINISHED);
-    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 3), "+ " + std::string(125, 'b'));
-    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 1), menu_text(LANG_TEXT_GAME_TYPE + 7))
+    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, FINISHED_ROW_BONUS), "+ " + std::string(125, 'b'));
+    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, FINISHED_ROW_BELT), menu_text(LANG_TEXT_GAME_TYPE + 7))
         << "the wrap count names a belt of 0..7";
-    EXPECT_EQ(g_menu_item, 0);
+    EXPECT_EQ(g_menu_item, MENU_ROW_TITLE);
     g_finished = 0;
     g_wrap_count = 0;
     g_wrap_steps = 0;
@@ -260,19 +260,20 @@ TEST_F(MenuControl, TheEndOfLoopBonusLineIsCutAtItsRow)
 TEST_F(MenuControl, TheSettingsPageSwitchesToGerman)
 {
     press(DOWN, 4);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SETTINGS);
     press(SELECT);
     ASSERT_EQ(g_menu_page, MENU_PAGE_SETTINGS);
+    ASSERT_EQ(g_menu_item, SETTINGS_ROW_LANGUAGE);
     press(SELECT);
     EXPECT_EQ(g_language_num, 1.0f);
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Sprache: Deutsch");
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "Ein Spieler");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Sprache: Deutsch");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "Ein Spieler");
     EXPECT_EQ(g_menu_page, MENU_PAGE_SETTINGS) << "the language row stays on its page";
 }
 
 TEST_F(MenuControl, HoldingRightOnBrightnessRaisesItAndRebuildsTheGammaEachTick)
 {
-    open(MENU_PAGE_VIDEO, 9);
+    open(MENU_PAGE_VIDEO, VIDEO_ROW_BRIGHTNESS);
     g_render_brightness = 0.5f;
     for (int i = 0; i < 100; i++) {
         tick(RIGHT);
@@ -285,14 +286,14 @@ TEST_F(MenuControl, HoldingRightOnBrightnessRaisesItAndRebuildsTheGammaEachTick)
 
 TEST_F(MenuControl, TheDeviceRowOffersPlayerTwoNoMouse)
 {
-    open(MENU_PAGE_CONTROLS, 1);
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_DEVICE);
     std::vector<int> seen;
     for (int i = 0; i < 3; i++) {
         press(RIGHT);
         seen.push_back((int)g_player_input[0].input_type);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
-    std::string device = page_row(MENU_PAGE_CONTROLS, 1);
+    std::string device = page_row(MENU_PAGE_CONTROLS, CONTROLS_ROW_DEVICE);
     EXPECT_EQ(device.substr(g_label_columns[MENU_COLUMN_DEVICE]), menu_text(LANG_TEXT_DEVICE));
 
     g_controls_player = 1;
@@ -307,24 +308,24 @@ TEST_F(MenuControl, TheDeviceRowOffersPlayerTwoNoMouse)
 TEST_F(MenuControl, WithMouseAimTheFireRowsAreSkippedAndHidden)
 {
     g_player_input[0].input_type = 1.0f;
-    open(MENU_PAGE_CONTROLS, 5);
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_MOVE_RIGHT);
     press(DOWN);
-    EXPECT_EQ(g_menu_item, 10);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_FIRE_LOCK);
     press(UP);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_MOVE_RIGHT);
 
     menu_draw();
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_CONTROLS, &count);
-    for (int r = 2; r <= 12; r++) {
-        EXPECT_EQ(items[r].a, r >= 6 && r <= 9 ? 0 : 255) << r;
+    for (int r = CONTROLS_ROW_FIRST_ACTION; r <= CONTROLS_ROW_LAST_ACTION; r++) {
+        EXPECT_EQ(items[r].a, r >= CONTROLS_ROW_FIRE_UP && r <= CONTROLS_ROW_FIRE_RIGHT ? 0 : 255) << r;
     }
-    const glyphs::Draw *fire_up = glyphs::find(items[6].text);
+    const glyphs::Draw *fire_up = glyphs::find(items[CONTROLS_ROW_FIRE_UP].text);
     ASSERT_NE(fire_up, nullptr);
     EXPECT_EQ(fire_up->a, 0.0f);
     g_player_input[0].input_type = 2.0f;
     menu_draw();
-    EXPECT_EQ(items[6].a, 255);
+    EXPECT_EQ(items[CONTROLS_ROW_FIRE_UP].a, 255);
 }
 
 TEST_F(MenuControl, ASelectHeldAcrossMenuStartIsIgnored)
@@ -342,24 +343,24 @@ TEST_F(MenuControl, ASelectHeldAcrossMenuStartIsIgnored)
 
 TEST_F(MenuControl, TheVideoPagesBackRowAppliesWhatChanged)
 {
-    open(MENU_PAGE_SETTINGS, 2);
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_VIDEO);
     press(SELECT);
     ASSERT_EQ(g_menu_page, MENU_PAGE_VIDEO);
     press(RIGHT);   // the next resolution
-    press(UP);      // row 1 up wraps to the back row
-    ASSERT_EQ(g_menu_item, 11);
+    press(UP);      // up from the first row wraps to the back row
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_BACK);
     press(SELECT);
     EXPECT_EQ(g_menu_choice, MENU_CHOICE_MODE);
     EXPECT_EQ(g_menu_page, MENU_PAGE_SETTINGS);
 
     g_menu_choice = 0;
-    open(MENU_PAGE_SETTINGS, 2);
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_VIDEO);
     press(SELECT);
     press(DOWN, 4);
-    ASSERT_EQ(g_menu_item, 5);
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_TEXTURE_DEPTH);
     press(RIGHT);   // texture depth only
     press(UP, 5);
-    ASSERT_EQ(g_menu_item, 11);
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_BACK);
     press(SELECT);
     EXPECT_EQ(g_menu_choice, MENU_CHOICE_TEXTURES);
 }
@@ -367,7 +368,7 @@ TEST_F(MenuControl, TheVideoPagesBackRowAppliesWhatChanged)
 TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
 {
     g_player_input[0].input_type = 2.0f;   // the keyboard set
-    open(MENU_PAGE_CONTROLS, 5);           // move right, action 3
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_MOVE_RIGHT);
     tick(SELECT);
     EXPECT_EQ(g_key_wait, 1);
     tick(SELECT);
@@ -377,7 +378,7 @@ TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
     tick(frame(0, 0, 0, 'x'));
     EXPECT_EQ(g_key_wait, 0);
     EXPECT_EQ(log.count("[input] menu setting key120 move_right"), 1);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_MOVE_RIGHT);
 }
 
 TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
@@ -388,10 +389,12 @@ TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
         int row;            // the action's row: Move up, Move down
         int key;            // the key bound to it, held on
         const char *log;
+        int moved_to;       // the row the key moves to once pressed again
     } cases[] = {
-        {2, 'u', "[input] menu setting key117 move_forward"},
-        {3, 'x', "[input] menu setting key120 move_back"},
-        {2, 273, "[input] menu setting key273 move_forward"},   // the up arrow, a menu key too
+        {CONTROLS_ROW_MOVE_UP, 'u', "[input] menu setting key117 move_forward", CONTROLS_ROW_DEVICE},
+        {CONTROLS_ROW_MOVE_DOWN, 'x', "[input] menu setting key120 move_back", CONTROLS_ROW_MOVE_LEFT},
+        // The up arrow, a menu key too.
+        {CONTROLS_ROW_MOVE_UP, 273, "[input] menu setting key273 move_forward", CONTROLS_ROW_DEVICE},
     };
     for (const Case &c : cases) {
         open(MENU_PAGE_CONTROLS, c.row);
@@ -410,7 +413,7 @@ TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
         EXPECT_EQ(g_menu_item, c.row) << "binding key " << c.key;
         tick(sampled({}));
         tick(sampled({c.key}));
-        EXPECT_EQ(g_menu_item, c.row == 2 ? 1 : 4) << "pressed again it moves";
+        EXPECT_EQ(g_menu_item, c.moved_to) << "pressed again it moves";
     }
 }
 
@@ -446,7 +449,7 @@ TEST_F(MenuControl, LockedGameTypesStayLocked)
     for (int t = 0; t < SCORE_TABLES / 2; t++) {
         g_level_reached[t] = 5;
     }
-    open(MENU_PAGE_MAIN, 1);
+    open(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER);
     press(SELECT);
     ASSERT_EQ(g_type_reach, 7);
     for (int belt = 0; belt < 8; belt++) {
@@ -459,16 +462,16 @@ TEST_F(MenuControl, LockedGameTypesStayLocked)
 
 TEST_F(MenuControl, ThePointerHighlightsTheRowUnderItAndClicksTheStageStrip)
 {
-    point(-10.0f, -2.5f);   // on "High scores", row 3 at y -2
-    EXPECT_EQ(g_menu_item, 3);
+    point(-10.0f, -2.5f);   // on "High scores", at y -2
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SCORES);
     point(10.0f, -3.5f);    // right of "Online scores": no row
-    EXPECT_EQ(g_menu_item, 3);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SCORES);
     point(-10.0f, -3.5f);
-    EXPECT_EQ(g_menu_item, 4);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_ONLINE_SCORES);
 
     g_level_reached[0] = 25;   // stages 1, 10 and 20
     g_stage_count = 3;
-    open(MENU_PAGE_STAGE, 1);
+    open(MENU_PAGE_STAGE, STAGE_ROW_PLAY);
     click(11.0f, -1.8f);       // stage 9: not open
     EXPECT_EQ(g_start_stage, 1.0f);
     click(-12.0f + 24.0f * 2.5f / 9.0f, -1.8f);
@@ -481,14 +484,14 @@ TEST_F(MenuControl, ThePointerHighlightsTheRowUnderItAndClicksTheStageStrip)
 TEST_F(MenuControl, TheHighlightIsDrawnOnTheCurrentRow)
 {
     press(DOWN, 2);
-    ASSERT_EQ(g_menu_item, 3);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_SCORES);
     menu_draw();
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_MAIN, &count);
-    for (int r = 1; r < count; r++) {
+    for (int r = MENU_ROW_FIRST; r < count; r++) {
         const glyphs::Draw *d = glyphs::find(items[r].text);
         ASSERT_NE(d, nullptr) << r;
-        if (r == 3) {
+        if (r == MAIN_ROW_SCORES) {
             EXPECT_FLOAT_EQ(d->z, items[r].z + 0.5f) << "nearer";
             EXPECT_EQ(d->g, 255.0f) << "pulsing green to white";
             EXPECT_EQ(d->r, d->b);
@@ -503,7 +506,7 @@ TEST_F(MenuControl, TheHighlightIsDrawnOnTheCurrentRow)
 TEST_F(MenuControl, AWebPageOpensOnceForAReturnHeldThroughTheModeChange)
 {
     press(DOWN, 3);
-    ASSERT_EQ(g_menu_item, 4);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_ONLINE_SCORES);
     tick(SELECT);
     EXPECT_EQ(calls().urls, (std::vector<int>{1}));
     // Full screen: the mode is set again, which forgets the held key for a moment; then
@@ -520,6 +523,7 @@ TEST_F(MenuControl, AWebPageOpensOnceForAReturnHeldThroughTheModeChange)
     tick(SELECT);
     EXPECT_EQ(calls().urls, (std::vector<int>{1, 1})) << "a new press opens it again";
     press(DOWN, 2);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_HELP);
     for (int i = 0; i < 50; i++) {
         tick(NOTHING);
     }
@@ -586,16 +590,16 @@ TEST_F(MenuNameEntry, TheNameRowBlinksItsCursor)
     press(DOWN);       // C at the cursor
     g_menu_blink = 15;
     menu_draw();
-    EXPECT_EQ(page_row(MENU_PAGE_NAME, 1), "> ABC_");
+    EXPECT_EQ(page_row(MENU_PAGE_NAME, NAME_ROW_NAME), "> ABC_");
     EXPECT_NE(glyphs::find("> ABC_"), nullptr);
     g_menu_blink = 31;
     menu_draw();
-    EXPECT_EQ(page_row(MENU_PAGE_NAME, 1), "> ABC");
+    EXPECT_EQ(page_row(MENU_PAGE_NAME, NAME_ROW_NAME), "> ABC");
 }
 
 TEST_F(MenuControl, APageWithMoreLettersThanTimersGivesTheRestNone)
 {
-    open(MENU_PAGE_VIDEO, 1);
+    open(MENU_PAGE_VIDEO, VIDEO_ROW_RESOLUTION);
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_VIDEO, &count);
     for (int r = 0; r < count; r++) {
@@ -693,7 +697,7 @@ protected:
     {
         int count = 0;
         menu_page(page, &count);
-        for (int row = 1; row < count; row++) {
+        for (int row = MENU_ROW_FIRST; row < count; row++) {
             g_menu_page = page;
             g_menu_item = row;
             g_menu_frames = 700;   // the main page's hints are up

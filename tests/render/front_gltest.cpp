@@ -678,10 +678,10 @@ TEST_F(MenuPagesGl, EveryPageInEveryLanguageWithTheHighlightOnItsRow)
             int count = 0;
             MenuItem *items = menu_page(page, &count);
             // A row in the middle of the page (one that can be chosen); page 8 an action.
-            int row = page == MENU_PAGE_NAME || page == MENU_PAGE_SCORES || page == MENU_PAGE_STAGE ? 1
-                      : page == MENU_PAGE_CONTROLS                         ? 10
+            int row = page == MENU_PAGE_NAME || page == MENU_PAGE_SCORES || page == MENU_PAGE_STAGE ? MENU_ROW_FIRST
+                      : page == MENU_PAGE_CONTROLS                         ? CONTROLS_ROW_FIRE_LOCK
                       : count > 3                                          ? count / 2
-                                                                           : 1;
+                                                                           : MENU_ROW_FIRST;
             g_two_player = page == MENU_PAGE_SHIPS;
             g_type_reach = 4;
             g_game_type = 2.0f;
