@@ -415,7 +415,8 @@ static int menu_name_entry(const MenuTick &t)
 
 // ---- select ----
 
-// Page 10 when two or more start stages are open, else straight to the ships from stage 1.
+// The stage page when two or more start stages are open, else straight to the ships
+// from stage 1.
 static void menu_open_stages(void)
 {
     g_stage_count = level_reached_get();
@@ -448,67 +449,159 @@ static void menu_open_page(int which)
     g_select_after_page = MENU_PAGE_SELECT_REST;
 }
 
+// One player or two: the game types when more than the first is open, else the stages.
+static void menu_choose_players(int two_player)
+{
+    g_two_player = two_player;
+    g_type_reach = level_reached_count();
+    if (g_type_reach > 0) {
+        // A type chosen in the other half of the tables may be locked in this one.
+        if ((int)g_game_type < 0 || (int)g_game_type >= menu_types_open()) {
+            g_game_type = 0.0f;
+        }
+        menu_go(MENU_PAGE_TYPE);
+    } else {
+        g_game_type = 0.0f;
+        menu_open_stages();
+    }
+}
+
+// The high-score page from its first table and row.
+static void menu_open_scores(void)
+{
+    g_hs_first_row = 0;
+    g_hs_table = 0;
+    menu_go(MENU_PAGE_SCORES);
+}
+
+static void menu_select_main(int row)
+{
+    switch (row) {
+    case MAIN_ROW_ONE_PLAYER:
+    case MAIN_ROW_TWO_PLAYERS:
+        menu_choose_players(row == MAIN_ROW_TWO_PLAYERS);
+        break;
+    case MAIN_ROW_SCORES:
+        menu_open_scores();
+        break;
+    case MAIN_ROW_ONLINE_SCORES:
+        menu_open_page(MENU_WHICH_SCORES);
+        break;
+    case MAIN_ROW_SETTINGS:
+        menu_go(MENU_PAGE_SETTINGS);
+        break;
+    case MAIN_ROW_HELP:
+        menu_open_page(MENU_WHICH_HELP);
+        break;
+    case MAIN_ROW_QUIT:
+        g_menu_choice = MENU_CHOICE_QUIT;
+        break;
+    default:
+        break;
+    }
+}
+
+static void menu_select_settings(int row)
+{
+    switch (row) {
+    case SETTINGS_ROW_LANGUAGE:
+        g_language_num += 1.0f;
+        menu_parse_text();
+        break;
+    case SETTINGS_ROW_VIDEO:
+        // What the video page's back row compares with.
+        g_video_snapshot = MenuVideoSnapshot{g_render_resolution, g_render_colourdepth, g_render_fullscreen,
+                                             g_render_16bittexture, g_render_trilinear};
+        menu_go(MENU_PAGE_VIDEO);
+        break;
+    case SETTINGS_ROW_SOUND:
+        menu_go(MENU_PAGE_SOUND);
+        break;
+    case SETTINGS_ROW_CONTROLS_1:
+    case SETTINGS_ROW_CONTROLS_2:
+        g_controls_player = row == SETTINGS_ROW_CONTROLS_2;
+        g_key_wait = 0;
+        menu_go(MENU_PAGE_CONTROLS);
+        break;
+    case SETTINGS_ROW_BACK:
+        menu_go(MENU_PAGE_MAIN);
+        break;
+    default:
+        break;
+    }
+}
+
+// The video page's back row: the frame applies a new mode, which also reloads the
+// textures, or reloads just the textures.
+static void menu_apply_video(void)
+{
+    const MenuVideoSnapshot &s = g_video_snapshot;
+    if (s.texture16 != g_render_16bittexture || s.trilinear != g_render_trilinear) {
+        g_menu_choice = MENU_CHOICE_TEXTURES;
+    }
+    if (s.resolution != g_render_resolution || s.colourdepth != g_render_colourdepth ||
+        s.fullscreen != g_render_fullscreen) {
+        g_menu_choice = MENU_CHOICE_MODE;
+    }
+    menu_go(MENU_PAGE_SETTINGS);
+}
+
+static void menu_select_pause(int row)
+{
+    menu_fill_words(0);
+    if (row == PAUSE_ROW_RESUME) {
+        g_back_latch = 2;
+    } else if (row == PAUSE_ROW_ABANDON) {
+        game_abandon();
+        g_back_latch = 2;
+    }
+}
+
+// Select on an action's row waits for the next new input to bind, when the frame carries
+// the select key (Return, Space, the first mouse button) rather than a stick's button.
+static void menu_select_controls(int row)
+{
+    if (row >= CONTROLS_ROW_FIRST_ACTION && row <= CONTROLS_ROW_LAST_ACTION) {
+        if (g_input_frame && (g_input_frame->keys & INPUT_KEY_SELECT)) {
+            g_key_seen = g_input_frame->last_code;
+            g_key_wait = 1;
+        }
+    } else if (row == CONTROLS_ROW_BACK) {
+        menu_go(MENU_PAGE_SETTINGS);
+    }
+}
+
+static void menu_select_ships(int row)
+{
+    if (row == SHIPS_ROW_MODEL) {
+        int stage = (int)g_start_stage;
+        g_start_level = stage > 1 ? (float)(10 * stage + 90) : (float)MENU_FIRST_LEVEL;
+        menu_go(MENU_PAGE_LAUNCH);
+    } else if (row == SHIPS_ROW_HUE) {
+        g_menu_item = SHIPS_ROW_MODEL;
+    } else if (row == SHIPS_ROW_BACK) {
+        if (g_stage_count < 2) {
+            menu_back_from_stages();
+        } else {
+            menu_go(MENU_PAGE_STAGE);
+        }
+    }
+}
+
+// Select on the highlighted row: the page's action for it.
 static void menu_select(void)
 {
     const int row = g_menu_item;
     switch (g_menu_page) {
     case MENU_PAGE_MAIN:
-        if (row == MAIN_ROW_ONE_PLAYER || row == MAIN_ROW_TWO_PLAYERS) {
-            g_two_player = row == MAIN_ROW_TWO_PLAYERS;
-            g_type_reach = level_reached_count();
-            if (g_type_reach > 0) {
-                // A type chosen in the other half of the tables may be locked in this one.
-                if ((int)g_game_type < 0 || (int)g_game_type >= menu_types_open()) {
-                    g_game_type = 0.0f;
-                }
-                menu_go(MENU_PAGE_TYPE);
-            } else {
-                g_game_type = 0.0f;
-                menu_open_stages();
-            }
-        } else if (row == MAIN_ROW_SCORES) {
-            g_hs_first_row = 0;
-            g_hs_table = 0;
-            menu_go(MENU_PAGE_SCORES);
-        } else if (row == MAIN_ROW_ONLINE_SCORES) {
-            menu_open_page(MENU_WHICH_SCORES);
-        } else if (row == MAIN_ROW_SETTINGS) {
-            menu_go(MENU_PAGE_SETTINGS);
-        } else if (row == MAIN_ROW_HELP) {
-            menu_open_page(MENU_WHICH_HELP);
-        } else if (row == MAIN_ROW_QUIT) {
-            g_menu_choice = MENU_CHOICE_QUIT;
-        }
+        menu_select_main(row);
         break;
     case MENU_PAGE_SETTINGS:
-        if (row == SETTINGS_ROW_LANGUAGE) {
-            g_language_num += 1.0f;
-            menu_parse_text();
-        } else if (row == SETTINGS_ROW_VIDEO) {
-            g_video_snapshot = MenuVideoSnapshot{g_render_resolution, g_render_colourdepth, g_render_fullscreen,
-                                                 g_render_16bittexture, g_render_trilinear};
-            menu_go(MENU_PAGE_VIDEO);
-        } else if (row == SETTINGS_ROW_SOUND) {
-            menu_go(MENU_PAGE_SOUND);
-        } else if (row == SETTINGS_ROW_CONTROLS_1 || row == SETTINGS_ROW_CONTROLS_2) {
-            g_controls_player = row == SETTINGS_ROW_CONTROLS_2;
-            g_key_wait = 0;
-            menu_go(MENU_PAGE_CONTROLS);
-        } else if (row == SETTINGS_ROW_BACK) {
-            menu_go(MENU_PAGE_MAIN);
-        }
+        menu_select_settings(row);
         break;
     case MENU_PAGE_VIDEO:
         if (row == VIDEO_ROW_BACK) {
-            const MenuVideoSnapshot &s = g_video_snapshot;
-            if (s.texture16 != g_render_16bittexture || s.trilinear != g_render_trilinear) {
-                g_menu_choice = MENU_CHOICE_TEXTURES;
-            }
-            if (s.resolution != g_render_resolution || s.colourdepth != g_render_colourdepth ||
-                s.fullscreen != g_render_fullscreen) {
-                g_menu_choice = MENU_CHOICE_MODE;
-            }
-            menu_go(MENU_PAGE_SETTINGS);
+            menu_apply_video();
         }
         break;
     case MENU_PAGE_SOUND:
@@ -517,33 +610,19 @@ static void menu_select(void)
         }
         break;
     case MENU_PAGE_PAUSE:
-        menu_fill_words(0);
-        if (row == PAUSE_ROW_RESUME) {
-            g_back_latch = 2;
-        } else if (row == PAUSE_ROW_ABANDON) {
-            game_abandon();
-            g_back_latch = 2;
-        }
+        menu_select_pause(row);
         break;
     case MENU_PAGE_SCORES:
         menu_go(MENU_PAGE_MAIN);
         break;
     case MENU_PAGE_NAME:
+        // Only once the entry is stored: until then the name entry owns select.
         if (g_menu_choice == 0) {
-            g_hs_first_row = 0;
-            g_hs_table = 0;
-            menu_go(MENU_PAGE_SCORES);
+            menu_open_scores();
         }
         break;
     case MENU_PAGE_CONTROLS:
-        if (row >= CONTROLS_ROW_FIRST_ACTION && row <= CONTROLS_ROW_LAST_ACTION) {
-            if (g_input_frame && (g_input_frame->keys & INPUT_KEY_SELECT)) {
-                g_key_seen = g_input_frame->last_code;
-                g_key_wait = 1;
-            }
-        } else if (row == CONTROLS_ROW_BACK) {
-            menu_go(MENU_PAGE_SETTINGS);
-        }
+        menu_select_controls(row);
         break;
     case MENU_PAGE_TYPE:
         if (row == TYPE_ROW_PLAY) {
@@ -560,19 +639,7 @@ static void menu_select(void)
         }
         break;
     case MENU_PAGE_SHIPS:
-        if (row == SHIPS_ROW_MODEL) {
-            int stage = (int)g_start_stage;
-            g_start_level = stage > 1 ? (float)(10 * stage + 90) : (float)MENU_FIRST_LEVEL;
-            menu_go(MENU_PAGE_LAUNCH);
-        } else if (row == SHIPS_ROW_HUE) {
-            g_menu_item = SHIPS_ROW_MODEL;
-        } else if (row == SHIPS_ROW_BACK) {
-            if (g_stage_count < 2) {
-                menu_back_from_stages();
-            } else {
-                menu_go(MENU_PAGE_STAGE);
-            }
-        }
+        menu_select_ships(row);
         break;
     default:
         break;

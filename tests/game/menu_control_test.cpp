@@ -365,6 +365,38 @@ TEST_F(MenuControl, TheVideoPagesBackRowAppliesWhatChanged)
     EXPECT_EQ(g_menu_choice, MENU_CHOICE_TEXTURES);
 }
 
+TEST_F(MenuControl, SelectFollowsThePageGraph)
+{
+    const struct {
+        int page;
+        int row;
+        int type_reach;    // game types open beyond the first
+        int stage_count;   // start stages open
+        int to_page;
+        int to_row;
+    } cases[] = {
+        {MENU_PAGE_SETTINGS, SETTINGS_ROW_SOUND, 0, 1, MENU_PAGE_SOUND, MENU_ROW_FIRST},
+        {MENU_PAGE_SETTINGS, SETTINGS_ROW_BACK, 0, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_SOUND, SOUND_ROW_BACK, 0, 1, MENU_PAGE_SETTINGS, MENU_ROW_FIRST},
+        {MENU_PAGE_CONTROLS, CONTROLS_ROW_BACK, 0, 1, MENU_PAGE_SETTINGS, MENU_ROW_FIRST},
+        {MENU_PAGE_SCORES, SCORES_ROW_TABLE, 0, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_TYPE, TYPE_ROW_BACK, 2, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_STAGE, STAGE_ROW_BACK, 1, 3, MENU_PAGE_TYPE, MENU_ROW_FIRST},
+        {MENU_PAGE_STAGE, STAGE_ROW_BACK, 0, 3, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_SHIPS, SHIPS_ROW_BACK, 2, 3, MENU_PAGE_STAGE, MENU_ROW_FIRST},
+        {MENU_PAGE_SHIPS, SHIPS_ROW_BACK, 2, 1, MENU_PAGE_TYPE, MENU_ROW_FIRST},   // the stage page was skipped
+        {MENU_PAGE_SHIPS, SHIPS_ROW_HUE, 0, 1, MENU_PAGE_SHIPS, SHIPS_ROW_MODEL},
+    };
+    for (const auto &c : cases) {
+        open(c.page, c.row);
+        g_type_reach = c.type_reach;
+        g_stage_count = c.stage_count;
+        press(SELECT);
+        EXPECT_EQ(g_menu_page, c.to_page) << "page " << c.page << " row " << c.row;
+        EXPECT_EQ(g_menu_item, c.to_row) << "page " << c.page << " row " << c.row;
+    }
+}
+
 TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
 {
     g_player_input[0].input_type = 2.0f;   // the keyboard set
