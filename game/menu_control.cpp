@@ -720,22 +720,24 @@ static void menu_sounds(const MenuTick &t, int page, int row, int count)
     }
 }
 
-void menu_control(void)
+// The pointer's steps, first in the tick: kept on the screen, its click bits cleared,
+// its depth at the page's title; then the row under it and the values its clicks change.
+static void menu_pointer_tick(MenuItem *items, int count)
 {
-    int count = 0;
-    MenuItem *items = menu_page(g_menu_page, &count);
-    const int page_before = g_menu_page;
-    const PlayerInput &p1 = g_player_input[0];
-
     menu_clamp_pointer();
     g_pointer_click = 0;
-    g_menu_cursor_on = 0;
+    g_menu_cursor_on = 0;   // the name entry shows it again on its own tick
     g_menu_pointer_z = items ? items[MENU_ROW_TITLE].z : 0.0f;
     if (g_pointer_moved && items) {
         menu_update_items(items, count);
     }
     g_pointer_prev_buttons = g_menu_click;
+}
 
+// The input of the tick, against the previous tick's for the edges.
+static MenuTick menu_read_tick(void)
+{
+    const PlayerInput &p1 = g_player_input[0];
     MenuTick t{};
     t.horizontal = p1.move[1];
     t.vertical_edge = menu_edge(p1.move[0], g_menu_prev_axes[0]);
@@ -751,18 +753,90 @@ void menu_control(void)
         t.select_edge = 0;
     }
     t.mouse_down = g_menu_click != 0;
+    return t;
+}
 
-    if (items) {
-        menu_values(items, t);
-    }
+// The title scene dims behind every page but the main and the pause pages.
+static void menu_dim_title_scene(void)
+{
     if (g_menu_page != MENU_PAGE_MAIN && g_menu_page != MENU_PAGE_PAUSE && g_fade > MENU_FADE_FLOOR) {
         g_fade -= MENU_FADE_STEP;
         if (g_fade < MENU_FADE_FLOOR) {
             g_fade = MENU_FADE_FLOOR;
         }
     }
-    const MenuBinding binding = menu_key_binding();
-    if (binding == MENU_BIND_WAITING) {
+}
+
+// Up or down: the high-score view scrolls, the name entry takes it for its letters, any
+// other page moves the highlight.
+static void menu_vertical_edge(int dir, int count)
+{
+    if (!dir) {
+        return;
+    }
+    if (g_menu_page == MENU_PAGE_SCORES) {
+        g_hs_first_row += dir;
+        g_hs_first_row = g_hs_first_row < 0 ? 0 : g_hs_first_row > MENU_HS_LAST_FIRST_ROW ? MENU_HS_LAST_FIRST_ROW
+                                                                                        : g_hs_first_row;
+    } else if (g_menu_page != MENU_PAGE_NAME && count > 0) {
+        menu_vertical_step(count, dir);
+    }
+}
+
+// Select pressed: the page's action, unless the press was a click on a picture page's values.
+static void menu_select_edge(void)
+{
+    g_menu_frames = 0;
+    const int picture_page =
+        g_menu_page == MENU_PAGE_TYPE || g_menu_page == MENU_PAGE_STAGE || g_menu_page == MENU_PAGE_SHIPS;
+    if (!(picture_page && (g_pointer_click & MENU_CLICK_ZONE))) {
+        menu_select();
+    }
+}
+
+// A new page fades its letters in; the launch page shows at once over a black scene.
+static void menu_page_changed(int page_before)
+{
+    if (g_menu_page != page_before) {
+        if (g_menu_page == MENU_PAGE_LAUNCH) {
+            menu_fill_words(128);
+            g_fade = 0.0f;
+        } else {
+            menu_fill_words(0);
+        }
+    }
+}
+
+// The axes and select the next tick's edges compare with. An input just bound counts as
+// held until it is let go.
+static void menu_remember_input(const MenuTick &t, int bound_held)
+{
+    if (bound_held) {
+        for (float &a : g_menu_prev_axes) {
+            a = 1.0f;
+        }
+        g_menu_prev_select = 1;
+    } else {
+        g_menu_prev_axes[0] = g_player_input[0].move[0];
+        g_menu_prev_axes[1] = g_player_input[0].move[1];
+        g_menu_prev_axes[2] = g_player_input[1].move[1];
+        g_menu_prev_select = t.select;
+    }
+}
+
+void menu_control(void)
+{
+    int count = 0;
+    MenuItem *items = menu_page(g_menu_page, &count);
+    const int page_before = g_menu_page;
+
+    menu_pointer_tick(items, count);
+    MenuTick t = menu_read_tick();
+    if (items) {
+        menu_values(items, t);
+    }
+    menu_dim_title_scene();
+    if (menu_key_binding() == MENU_BIND_WAITING) {
         return;
     }
     const int bound_held = menu_bound_still_held();
@@ -770,20 +844,12 @@ void menu_control(void)
         t.vertical_edge = t.horizontal_edge = t.horizontal2_edge = 0;
         t.select_edge = 0;
     }
-
-    if (t.vertical_edge) {
-        if (g_menu_page == MENU_PAGE_SCORES) {
-            g_hs_first_row += t.vertical_edge;
-            g_hs_first_row = g_hs_first_row < 0 ? 0 : g_hs_first_row > MENU_HS_LAST_FIRST_ROW ? MENU_HS_LAST_FIRST_ROW
-                                                                                            : g_hs_first_row;
-        } else if (g_menu_page != MENU_PAGE_NAME && count > 0) {
-            menu_vertical_step(count, t.vertical_edge);
-        }
-    }
+    menu_vertical_edge(t.vertical_edge, count);
     if (g_menu_page == MENU_PAGE_MAIN && items) {
         // The title picture stands where the title row would be.
         snprintf(items[MAIN_ROW_TITLE].text, MENU_TEXT_SIZE, " ");
     }
+    // The sounds go by the page and row before select changes them.
     const int sound_page = g_menu_page;
     const int sound_row = g_menu_item;
     if (g_menu_page == MENU_PAGE_LAUNCH) {
@@ -794,33 +860,11 @@ void menu_control(void)
         return;
     }
     if (t.select_edge) {
-        g_menu_frames = 0;
-        const int picture_page =
-            g_menu_page == MENU_PAGE_TYPE || g_menu_page == MENU_PAGE_STAGE || g_menu_page == MENU_PAGE_SHIPS;
-        if (!(picture_page && (g_pointer_click & MENU_CLICK_ZONE))) {
-            menu_select();
-        }
+        menu_select_edge();
     }
     menu_sounds(t, sound_page, sound_row, count);
-    if (g_menu_page != page_before) {
-        if (g_menu_page == MENU_PAGE_LAUNCH) {
-            menu_fill_words(128);
-            g_fade = 0.0f;
-        } else {
-            menu_fill_words(0);
-        }
-    }
-    if (bound_held) {
-        for (float &a : g_menu_prev_axes) {
-            a = 1.0f;
-        }
-        g_menu_prev_select = 1;
-    } else {
-        g_menu_prev_axes[0] = p1.move[0];
-        g_menu_prev_axes[1] = p1.move[1];
-        g_menu_prev_axes[2] = g_player_input[1].move[1];
-        g_menu_prev_select = t.select;
-    }
+    menu_page_changed(page_before);
+    menu_remember_input(t, bound_held);
     g_last_page = g_menu_page;
 }
 

@@ -9,6 +9,7 @@
 #include "core/file.h"
 #include "core/mem.h"
 #include "core/mt.h"
+#include "core/shell.h"
 #include "game/gameinfo.h"
 #include "game/highscore.h"
 #include "game/lifecycle.h"
@@ -395,6 +396,39 @@ TEST_F(MenuControl, SelectFollowsThePageGraph)
         EXPECT_EQ(g_menu_page, c.to_page) << "page " << c.page << " row " << c.row;
         EXPECT_EQ(g_menu_item, c.to_row) << "page " << c.page << " row " << c.row;
     }
+}
+
+TEST_F(MenuControl, SubPagesDimTheTitleSceneAndANewPageFadesIn)
+{
+    const float saved_fade = g_fade;
+    g_fade = 0.5f;
+    tick(NOTHING);
+    EXPECT_EQ(g_fade, 0.5f) << "the main page keeps the scene bright";
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_BACK);
+    tick(NOTHING);
+    EXPECT_NEAR(g_fade, 0.44f, 1e-6f);
+    for (int i = 0; i < 10; i++) {
+        tick(NOTHING);
+    }
+    EXPECT_EQ(g_fade, 0.1f) << "never below its floor";
+
+    auto words_other_than = [](int32_t v) {
+        int n = 0;
+        for (int32_t t : g_twinkle) {
+            n += t != v;
+        }
+        return n;
+    };
+    menu_fill_words(77);
+    press(SELECT);
+    ASSERT_EQ(g_menu_page, MENU_PAGE_MAIN);
+    EXPECT_EQ(words_other_than(0), 0) << "the new page's letters start over";
+    open(MENU_PAGE_SHIPS, SHIPS_ROW_MODEL);
+    press(SELECT);
+    ASSERT_EQ(g_menu_page, MENU_PAGE_LAUNCH);
+    EXPECT_EQ(words_other_than(128), 0) << "the launch page shows at once";
+    EXPECT_EQ(g_fade, 0.0f);
+    g_fade = saved_fade;
 }
 
 TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
