@@ -104,11 +104,10 @@ static void menu_go(int page)
 
 // ---- values (each tick on its page) ----
 
-static void menu_video_values(MenuItem *items, const MenuTick &t)
+// The rows of the video mode: resolution, colour depth (full screen only, greyed while
+// windowed) and full screen.
+static void menu_video_mode_values(MenuItem *items, int row, int step, int column)
 {
-    const int row = g_menu_item;
-    const int step = t.horizontal_edge;
-    const int column = g_label_columns[MENU_COLUMN_VIDEO];
     if (step && row == VIDEO_ROW_RESOLUTION) {
         g_render_resolution += (float)step;
     }
@@ -136,17 +135,27 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
         g_render_fullscreen = 1.0f - g_render_fullscreen;
     }
     menu_word(&items[VIDEO_ROW_FULLSCREEN], column, g_render_fullscreen != 0.0f ? LANG_TEXT_ON : LANG_TEXT_OFF);
+}
+
+static void menu_toggle(float *setting)
+{
+    *setting = *setting != 0.0f ? 0.0f : 1.0f;
+}
+
+// The switches any left or right turns over, and the background detail's four steps.
+static void menu_video_switch_values(MenuItem *items, int row, int step, int column)
+{
     if (step && row == VIDEO_ROW_SYNC) {
-        g_render_sync = g_render_sync != 0.0f ? 0.0f : 1.0f;
+        menu_toggle(&g_render_sync);
     }
     menu_word(&items[VIDEO_ROW_SYNC], column, g_render_sync != 0.0f ? LANG_TEXT_ON : LANG_TEXT_OFF);
     if (step && row == VIDEO_ROW_TEXTURE_DEPTH) {
-        g_render_16bittexture = g_render_16bittexture != 0.0f ? 0.0f : 1.0f;
+        menu_toggle(&g_render_16bittexture);
     }
     menu_word(&items[VIDEO_ROW_TEXTURE_DEPTH], column,
               g_render_16bittexture != 0.0f ? LANG_TEXT_16_BIT : LANG_TEXT_32_BIT);
     if (step && row == VIDEO_ROW_TEXTURE_FILTER) {
-        g_render_trilinear = g_render_trilinear != 0.0f ? 0.0f : 1.0f;
+        menu_toggle(&g_render_trilinear);
     }
     menu_word(&items[VIDEO_ROW_TEXTURE_FILTER], column,
               g_render_trilinear != 0.0f ? LANG_TEXT_TRILINEAR : LANG_TEXT_BILINEAR);
@@ -159,8 +168,12 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
               : detail == 1 ? LANG_TEXT_DETAIL + 1
               : detail == 3 ? LANG_TEXT_DETAIL + 3
                             : LANG_TEXT_DETAIL + 2);
+}
 
-    const float dx = t.horizontal;
+// The levels that move while left or right is held: particles, brightness (the gamma ramp
+// follows on every tick it moves) and the crosshair's size.
+static void menu_video_level_values(MenuItem *items, int row, float dx, int column)
+{
     if (row == VIDEO_ROW_PARTICLES) {
         g_render_particles = menu_clampf(g_render_particles + dx * MENU_RATE_VIDEO, 0.25f, 1.0f);
     }
@@ -180,6 +193,14 @@ static void menu_video_values(MenuItem *items, const MenuTick &t)
     } else {
         menu_percent(&items[VIDEO_ROW_CROSSHAIR], column, g_render_biggcrosshair);
     }
+}
+
+static void menu_video_values(MenuItem *items, const MenuTick &t)
+{
+    const int column = g_label_columns[MENU_COLUMN_VIDEO];
+    menu_video_mode_values(items, g_menu_item, t.horizontal_edge, column);
+    menu_video_switch_values(items, g_menu_item, t.horizontal_edge, column);
+    menu_video_level_values(items, g_menu_item, t.horizontal, column);
 }
 
 static void menu_sound_values(MenuItem *items, const MenuTick &t)
