@@ -552,8 +552,8 @@ static void menu_select_settings(int row)
     }
 }
 
-// The video page's back row: the frame applies a new mode, which also reloads the
-// textures, or reloads just the textures.
+// The video page's back row: asks the frame for the video mode again when its settings
+// changed, else for the textures again when theirs did.
 static void menu_apply_video(void)
 {
     const MenuVideoSnapshot &s = g_video_snapshot;
