@@ -27,8 +27,6 @@ constexpr float SCORE_DEFAULT_SKILL_STEP = 30.0f;  // peak skill of a default en
 constexpr int32_t SCORE_LOOP_DONE = 100;       // level word of a table whose loop was completed
 constexpr int SCORE_STAGE_LEVELS = 10;         // a stage opens every 10 levels reached
 constexpr int SCORE_HIDDEN_KEYS = 1;           // the developer keys' enable bit
-constexpr int SCORE_TEXT_ONE_PLAYER = 39;      // language slots: 39/40 one/two players,
-constexpr int SCORE_TEXT_GAME_TYPE = 31;       // 31..38 the game types
 constexpr int SCORE_NAME_LETTERS = 3;          // a name's characters; the fourth byte ends it
 
 // What a row from the file may show: what a game reaches, inside the columns of the
@@ -409,12 +407,12 @@ void score_format_table(MenuItem *items, int first_row, int t)
         const HighScore *h = &g_score_tables[t][r];
         int s = h->play_ticks / 100;
         const char *format = r == g_new_row ? ">%2d> %s  %3d:%.2d   %4d %9d" : "%3d> %s  %3d:%.2d   %4d %9d";
-        snprintf(items[3 + i].text, SCORE_LINE_SIZE, format, r + 1, h->name, s / 60, s % 60, h->levels,
-                 h->score);
+        snprintf(items[SCORES_ROW_FIRST_LINE + i].text, SCORE_LINE_SIZE, format, r + 1, h->name, s / 60, s % 60,
+                 h->levels, h->score);
     }
-    menu_item_colour(items, 1, t & (SCORE_TYPES - 1));
-    snprintf(items[1].text, SCORE_LINE_SIZE, "%s - %s", menu_text(SCORE_TEXT_ONE_PLAYER + t / SCORE_TYPES),
-             menu_text(SCORE_TEXT_GAME_TYPE + (t & (SCORE_TYPES - 1))));
+    menu_item_colour(items, SCORES_ROW_TABLE, t & (SCORE_TYPES - 1));
+    snprintf(items[SCORES_ROW_TABLE].text, SCORE_LINE_SIZE, "%s - %s", menu_text(LANG_TEXT_PLAYERS + t / SCORE_TYPES),
+             menu_text(LANG_TEXT_GAME_TYPE + (t & (SCORE_TYPES - 1))));
 }
 
 void score_format_blank(char *dst)

@@ -17,15 +17,6 @@ constexpr int HUD_START_TICKS = -1000;           // the level driver has not rep
 constexpr float HUD_PULSE_SCALE = 0.05f;
 constexpr float HUD_PULSE_WARNING = 100.0f;      // the clock swells only with the last beeps
 
-// Language text slots.
-constexpr int TEXT_LEVEL = 41;
-constexpr int TEXT_LEVEL_COMPLETE = 44;
-constexpr int TEXT_GAME_OVER = 45;
-constexpr int TEXT_TENTH_BANNER = 47;
-constexpr int TEXT_TENTH_BANNER2 = 48;
-constexpr int TEXT_PAIR_CARRIED = 55;            // gamer_balance_pair 0: player 1 did most
-constexpr int TEXT_PAIR_SHARED = 56;             // 1: the work was shared
-
 static void hud_copy3(float dst[3], const float src[3])
 {
     memcpy(dst, src, 3 * sizeof(float));
@@ -36,10 +27,10 @@ void hud_set_level_label(int level)
 {
     long long shown = (long long)level - 100;
     if (g_loop_value > 1.0f) {
-        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s %lld [%d]", menu_text(TEXT_LEVEL), shown,
+        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s %lld [%d]", menu_text(LANG_TEXT_LEVEL), shown,
                  (int)g_loop_value);
     } else {
-        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s %lld", menu_text(TEXT_LEVEL), shown);
+        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s %lld", menu_text(LANG_TEXT_LEVEL), shown);
     }
 }
 
@@ -107,22 +98,22 @@ void hud_set_text(int bonus, int kills, int result)
     if (bonus < 0) {
         g_hud.time_bonus = -1;
         g_hud.kill_count = -1;
-        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s", menu_text(TEXT_GAME_OVER));
+        snprintf(g_hud.caption, sizeof(g_hud.caption), "%s", menu_text(LANG_TEXT_GAME_OVER));
         return;
     }
     g_hud.time_bonus = bonus;
     g_hud.kill_count = kills;
     g_hud.bomb_ready = 0;
-    g_hud.banner1 = menu_text(TEXT_LEVEL_COMPLETE);
+    g_hud.banner1 = menu_text(LANG_TEXT_LEVEL_COMPLETE);
     if (g_level_number % 10 == 9) {
-        g_hud.banner1 = menu_text(TEXT_TENTH_BANNER);
-        g_hud.banner2 = menu_text(TEXT_TENTH_BANNER2);
+        g_hud.banner1 = menu_text(LANG_TEXT_TENTH_BANNER);
+        g_hud.banner2 = menu_text(LANG_TEXT_TENTH_BANNER2);
     }
     if (g_two_player) {
         if (result == 1) {
-            g_hud.banner1 = menu_text(TEXT_PAIR_SHARED);
+            g_hud.banner1 = menu_text(LANG_TEXT_PAIR_SHARED);
         } else if (result == 0) {
-            g_hud.banner1 = menu_text(TEXT_PAIR_CARRIED);
+            g_hud.banner1 = menu_text(LANG_TEXT_PAIR_CARRIED);
         }
     }
 }

@@ -59,17 +59,6 @@ constexpr int HUD_FIRST_LEVEL = 101;
 constexpr float HUD_HELP_Z = -6.0f;             // the first level's help labels
 constexpr float HUD_HELP_GAP = 0.3f;            // between the lives and bombs labels and the icons
 
-// Language text slots.
-constexpr int TEXT_TIME_BONUS = 42;
-constexpr int TEXT_BOMB_STEP = 43;
-constexpr int TEXT_BOMB_TOTAL = 46;
-constexpr int TEXT_HELP_DIFFICULTY = 49;
-constexpr int TEXT_HELP_SCORE = 50;
-constexpr int TEXT_HELP_MULTIPLIER = 51;
-constexpr int TEXT_HELP_LIVES = 52;
-constexpr int TEXT_HELP_BOMBS = 53;
-constexpr int TEXT_HELP_CLOCK = 54;
-
 static void hud_colour(const float c[4])
 {
     g_glyph_sink.colour(c[0], c[1], c[2], c[3]);
@@ -242,20 +231,20 @@ static void hud_draw_help(void)
 {
     const float offset = g_hud.offset;
     hud_colour(HUD_HELP_BLUE);
-    hud_text(-15.2f, -13.5f - offset, -6.0f, menu_text(TEXT_HELP_DIFFICULTY));
-    hud_text(-HUD_EDGE_X, offset + 12.25f, -6.0f, menu_text(TEXT_HELP_SCORE));
-    const char *multiplier = menu_text(TEXT_HELP_MULTIPLIER);
+    hud_text(-15.2f, -13.5f - offset, -6.0f, menu_text(LANG_TEXT_HELP_DIFFICULTY));
+    hud_text(-HUD_EDGE_X, offset + 12.25f, -6.0f, menu_text(LANG_TEXT_HELP_SCORE));
+    const char *multiplier = menu_text(LANG_TEXT_MULTIPLIER);
     hud_text(-0.45f * (float)strlen(multiplier), offset + 12.25f, -6.0f, multiplier);
     // The lives and bombs labels end left of the widest icon row, four lives in a
     // two-player game among them. The row lies on the plane z 0, the labels at z -6: seen
     // from the eye its left edge stands there at that edge x (30 + 6) / 30.
     const float scale = (-ZGL_OVERLAY_Z - HUD_HELP_Z) / -ZGL_OVERLAY_Z;
     const float right = hud_meter_row_left() * scale - HUD_HELP_GAP;
-    const char *lives = menu_text(TEXT_HELP_LIVES);
+    const char *lives = menu_text(LANG_TEXT_HELP_LIVES);
     hud_text(hud_right_aligned(right, lives), offset + 13.25f, HUD_HELP_Z, lives);
-    const char *bombs = menu_text(TEXT_HELP_BOMBS);
+    const char *bombs = menu_text(LANG_TEXT_HELP_BOMBS);
     hud_text(hud_right_aligned(right, bombs), offset + 12.25f, HUD_HELP_Z, bombs);
-    const char *clock = menu_text(TEXT_HELP_CLOCK);
+    const char *clock = menu_text(LANG_TEXT_HELP_CLOCK);
     hud_text(HUD_EDGE_X - 0.9f * (float)strlen(clock), -13.5f - offset, -6.0f, clock);
 }
 
@@ -321,7 +310,7 @@ static void hud_time_bonus_phase(float dt, int m)
         alpha *= (HUD_TIME_PHASE_END - timer) * 0.02f;
     }
     hud_colour_alpha(HUD_GREEN, alpha < 0.0f ? 0.0f : alpha);
-    hud_printf(-8.25f, 0.0f, 2.5f * g_hud.bonus_pulse, "%s %d", menu_text(TEXT_TIME_BONUS), bonus);
+    hud_printf(-8.25f, 0.0f, 2.5f * g_hud.bonus_pulse, "%s %d", menu_text(LANG_TEXT_TIME_BONUS), bonus);
     if (bonus <= 0) {
         return;
     }
@@ -365,9 +354,10 @@ static void hud_bomb_bonus_phase(float dt)
     hud_colour(HUD_GREEN);
     if (g_hud.kill_bonus >= 1) {
         hud_printf(-8.25f, 0.0f, 2.5f * g_hud.bonus_pulse, "%d %s %d", g_hud.kill_step + 1,
-                   menu_text(TEXT_BOMB_STEP), g_hud.kill_bonus);
+                   menu_text(LANG_TEXT_BOMB_STEP), g_hud.kill_bonus);
     } else {
-        hud_printf(-8.25f, 0.0f, 2.5f * g_hud.bonus_pulse, "%s %d", menu_text(TEXT_BOMB_TOTAL), -g_hud.kill_bonus);
+        hud_printf(-8.25f, 0.0f, 2.5f * g_hud.bonus_pulse, "%s %d", menu_text(LANG_TEXT_BOMB_TOTAL),
+                   -g_hud.kill_bonus);
     }
     const int n = g_hud.kill_count;
     if (hud_blink_due(dt, g_hud.kill_step < n)) {

@@ -15,7 +15,7 @@
 
 int g_menu_choice;
 int g_menu_page;
-int g_menu_item = 1;
+int g_menu_item = MENU_ROW_FIRST;
 int g_menu_frames;
 float g_start_stage = 1.0f;
 int g_stage_count = 1;
@@ -165,6 +165,24 @@ static MenuItem menu_page13[] = {
     menu_row(0, -6, MENU_Z, MENU_WHITE),
 };
 
+// Each page has the rows game/menu.h names.
+static_assert(sizeof(menu_page0) / sizeof(MenuItem) == MAIN_ROWS, "main page");
+static_assert(sizeof(menu_page1) / sizeof(MenuItem) == SETTINGS_ROWS, "settings page");
+static_assert(sizeof(menu_page2) / sizeof(MenuItem) == VIDEO_ROWS, "video page");
+static_assert(sizeof(menu_page3) / sizeof(MenuItem) == SOUND_ROWS, "sound page");
+static_assert(sizeof(menu_page4) / sizeof(MenuItem) == PAUSE_ROWS, "pause page");
+static_assert(sizeof(menu_page5) / sizeof(MenuItem) == SCORES_ROWS, "high-score page");
+static_assert(SCORES_ROWS - SCORES_ROW_FIRST_LINE == SCORE_VIEW_ROWS && SCORES_ROWS == SCORE_PAGE_ROWS,
+              "the rows score_format_table fills");
+static_assert(sizeof(menu_page6) / sizeof(MenuItem) == NAME_ROWS, "name entry page");
+static_assert(sizeof(menu_page7) / sizeof(MenuItem) == LAUNCH_ROWS, "launch page");
+static_assert(sizeof(menu_page8) / sizeof(MenuItem) == CONTROLS_ROWS, "controls page");
+static_assert(sizeof(menu_page9) / sizeof(MenuItem) == TYPE_ROWS, "game type page");
+static_assert(sizeof(menu_page10) / sizeof(MenuItem) == STAGE_ROWS, "start stage page");
+static_assert(sizeof(menu_page11) / sizeof(MenuItem) == SHIPS_ROWS, "ships page");
+static_assert(sizeof(menu_page12) / sizeof(MenuItem) == FINISHED_ROWS, "end-of-loop page, finished");
+static_assert(sizeof(menu_page13) / sizeof(MenuItem) == LOOP_ROWS, "end-of-loop page");
+
 struct MenuPageEntry {
     MenuItem *items;
     int count;
@@ -262,7 +280,7 @@ void menu_start(int mode)
     }
     // A key still held from before the page opened is not a new press.
     g_menu_prev_select = 1;
-    g_menu_item = 1;
+    g_menu_item = MENU_ROW_FIRST;
     g_key_wait = 0;
     g_controls_player = 0;
     g_menu_frames = 0;

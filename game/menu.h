@@ -42,6 +42,153 @@ constexpr int MENU_PAGE_SHIPS = 11;
 constexpr int MENU_PAGE_FINISHED = 12;
 constexpr int MENU_PAGE_LOOP = 13;
 
+// The rows of each page by what they are, in the order of the page and of its section in
+// the language files (menu.cpp places them). Row 0 is the page's title; the highlight
+// starts on the row below it.
+constexpr int MENU_ROW_TITLE = 0;
+constexpr int MENU_ROW_FIRST = 1;
+constexpr int MENU_ROW_NONE = -1;            // g_menu_item while the end-of-loop page draws
+
+enum MenuMainRow {
+    MAIN_ROW_TITLE,                  // blank: the title picture stands there
+    MAIN_ROW_ONE_PLAYER,
+    MAIN_ROW_TWO_PLAYERS,
+    MAIN_ROW_SCORES,                 // the high-score tables
+    MAIN_ROW_ONLINE_SCORES,          // the online score page, in a web browser
+    MAIN_ROW_SETTINGS,
+    MAIN_ROW_HELP,                   // the help page, in a web browser; the version follows the word
+    MAIN_ROW_QUIT,
+    MAIN_ROWS
+};
+
+enum MenuSettingsRow {
+    SETTINGS_ROW_TITLE,
+    SETTINGS_ROW_LANGUAGE,           // select or left/right: the next language
+    SETTINGS_ROW_VIDEO,
+    SETTINGS_ROW_SOUND,
+    SETTINGS_ROW_CONTROLS_1,         // the controls of player 1
+    SETTINGS_ROW_CONTROLS_2,         //   and of player 2
+    SETTINGS_ROW_BACK,
+    SETTINGS_ROWS
+};
+
+enum MenuVideoRow {
+    VIDEO_ROW_TITLE,
+    VIDEO_ROW_RESOLUTION,
+    VIDEO_ROW_COLOUR_DEPTH,          // full screen only: greyed and skipped while windowed
+    VIDEO_ROW_FULLSCREEN,
+    VIDEO_ROW_SYNC,
+    VIDEO_ROW_TEXTURE_DEPTH,
+    VIDEO_ROW_TEXTURE_FILTER,
+    VIDEO_ROW_BACKGROUND,            // background detail
+    VIDEO_ROW_PARTICLES,
+    VIDEO_ROW_BRIGHTNESS,
+    VIDEO_ROW_CROSSHAIR,
+    VIDEO_ROW_BACK,                  // applies what changed
+    VIDEO_ROWS
+};
+
+enum MenuSoundRow {
+    SOUND_ROW_TITLE,
+    SOUND_ROW_EFFECTS,               // effects volume
+    SOUND_ROW_MENU,                  // menu volume
+    SOUND_ROW_BACK,
+    SOUND_ROWS
+};
+
+enum MenuPauseRow {
+    PAUSE_ROW_TITLE,
+    PAUSE_ROW_RESUME,
+    PAUSE_ROW_ABANDON,
+    PAUSE_ROWS
+};
+
+enum MenuScoresRow {
+    SCORES_ROW_TITLE,                // the version follows the word
+    SCORES_ROW_TABLE,                // the table's title, in its game type's colour; always highlighted
+    SCORES_ROW_HEADER,               // the column header
+    SCORES_ROW_FIRST_LINE,           // the first of the ten table lines
+    SCORES_ROWS = SCORES_ROW_FIRST_LINE + 10
+};
+
+enum MenuNameRow {
+    NAME_ROW_TITLE,
+    NAME_ROW_NAME,                   // the name being typed; always highlighted
+    NAME_ROW_PROMPT,
+    NAME_ROW_HEADER,                 // a copy of the high-score page's column header
+    NAME_ROW_LINE,                   // the player's new table line
+    NAME_ROW_HINT,
+    NAME_ROWS
+};
+
+enum MenuLaunchRow {
+    LAUNCH_ROW_TITLE,
+    LAUNCH_ROW_TEXT,
+    LAUNCH_ROWS
+};
+
+enum MenuControlsRow {
+    CONTROLS_ROW_TITLE,
+    CONTROLS_ROW_DEVICE,             // the shown player's input device
+    CONTROLS_ROW_MOVE_UP,            // the eleven bindable actions, in the order of the bindings' texts
+    CONTROLS_ROW_MOVE_DOWN,
+    CONTROLS_ROW_MOVE_LEFT,
+    CONTROLS_ROW_MOVE_RIGHT,
+    CONTROLS_ROW_FIRE_UP,            // the four fire directions, hidden and skipped with mouse aim
+    CONTROLS_ROW_FIRE_DOWN,
+    CONTROLS_ROW_FIRE_LEFT,
+    CONTROLS_ROW_FIRE_RIGHT,
+    CONTROLS_ROW_FIRE_LOCK,
+    CONTROLS_ROW_SMART_BOMB,
+    CONTROLS_ROW_PAUSE,
+    CONTROLS_ROW_SENSITIVITY,        // dead zone (joystick) or mouse speed; skipped with the keyboard
+    CONTROLS_ROW_BACK,
+    CONTROLS_ROWS,
+    CONTROLS_ROW_FIRST_ACTION = CONTROLS_ROW_MOVE_UP,
+    CONTROLS_ROW_LAST_ACTION = CONTROLS_ROW_PAUSE
+};
+
+enum MenuTypeRow {
+    TYPE_ROW_TITLE,
+    TYPE_ROW_PLAY,                   // left/right the game type, select goes on
+    TYPE_ROW_BACK,
+    TYPE_ROW_NAME,                   // the chosen game type's name under the belts; not choosable
+    TYPE_ROWS
+};
+
+enum MenuStageRow {
+    STAGE_ROW_TITLE,
+    STAGE_ROW_PLAY,                  // left/right the start stage, select goes on
+    STAGE_ROW_BACK,
+    STAGE_ROW_LEVEL,                 // the stage's first level; this and the rows below not choosable
+    STAGE_ROW_SCALE,                 // the full stage scale
+    STAGE_ROW_OPEN,                  // the part of the scale that is open, over it
+    STAGE_ROWS
+};
+
+enum MenuShipsRow {
+    SHIPS_ROW_TITLE,
+    SHIPS_ROW_MODEL,                 // left/right the ship, select starts the game
+    SHIPS_ROW_HUE,                   // left/right the ship's colour
+    SHIPS_ROW_BACK,
+    SHIPS_ROWS
+};
+
+enum MenuFinishedRow {
+    FINISHED_ROW_TITLE,
+    FINISHED_ROW_BELT,               // the name of the game type just opened
+    FINISHED_ROW_TEXT,
+    FINISHED_ROW_BONUS,              // the bonus multiplier earned
+    FINISHED_ROWS
+};
+
+enum MenuLoopRow {
+    LOOP_ROW_TITLE,
+    LOOP_ROW_TEXT,
+    LOOP_ROW_HINT,
+    LOOP_ROWS
+};
+
 // menu_start modes.
 constexpr int MENU_START_MAIN = 0;
 constexpr int MENU_START_PAUSE = 1;
@@ -59,7 +206,7 @@ struct MenuItem {
 };
 
 extern int g_menu_page;              // 0..13
-extern int g_menu_item;              // the highlighted row; -1 while the end-of-loop page draws
+extern int g_menu_item;              // the highlighted row; MENU_ROW_NONE while the end-of-loop page draws
 extern int g_menu_frames;            // frames since menu_start or the last select, up to 855
 extern float g_start_stage;          // the chosen start stage, 1..g_stage_count
 extern int g_stage_count;            // start stages open in the chosen table, at least 1

@@ -27,19 +27,6 @@ constexpr float MENU_FOOTER_Y = -11.8f;
 constexpr float MENU_FOOTER_UPPER_Y = -10.3f;
 constexpr float MENU_FOOTER_Z = -3.0f;
 
-// Footer hint slots.
-constexpr int TEXT_HINT_CHANGE = 17;
-constexpr int TEXT_HINT_MOVE = 18;
-constexpr int TEXT_HINT_CHOOSE = 19;
-constexpr int TEXT_HINT_BIND = 20;
-constexpr int TEXT_HINT_BIND_ROW = 21;
-constexpr int TEXT_HINT_LETTER = 24;
-constexpr int TEXT_HINT_CONFIRM = 25;
-constexpr int TEXT_HINT_TABLES = 26;
-constexpr int TEXT_BONUS = 0;
-constexpr int TEXT_MULTIPLIER = 51;
-constexpr int TEXT_GAME_TYPE = 31;
-
 static uint32_t menu_pack(int r, int g, int b, int a)
 {
     return (uint32_t)r | (uint32_t)g << 8 | (uint32_t)b << 16 | (uint32_t)a << 24;
@@ -68,12 +55,12 @@ static void menu_page_texts(MenuItem *items)
 {
     if (g_menu_page == MENU_PAGE_SCORES) {
         score_format_table(items, g_hs_first_row, g_hs_table);
-        g_menu_item = 1;
+        g_menu_item = SCORES_ROW_TABLE;
     } else if (g_menu_page == MENU_PAGE_NAME) {
-        g_menu_item = 1;
+        g_menu_item = NAME_ROW_NAME;
         const char *cursor = g_menu_cursor_on && (g_menu_blink & 16) ? "_" : "";
-        snprintf(items[1].text, MENU_TEXT_SIZE, "> %s%s", g_name_buffer, cursor);
-        score_format_blank(items[4].text);
+        snprintf(items[NAME_ROW_NAME].text, MENU_TEXT_SIZE, "> %s%s", g_name_buffer, cursor);
+        score_format_blank(items[NAME_ROW_LINE].text);
     } else if (g_menu_page == MENU_PAGE_CONTROLS) {
         menu_fill_control_keys();
     }
@@ -121,7 +108,7 @@ static void menu_draw_rows(MenuItem *items, int count, const int v[3], int boost
                 pos[2] = m.z + 0.5f;
                 colour = menu_pack(boost, 255, boost, 255);
             }
-        } else if (g_menu_page == MENU_PAGE_SCORES && i >= 3) {
+        } else if (g_menu_page == MENU_PAGE_SCORES && i >= SCORES_ROW_FIRST_LINE) {
             // The table lines pulse and darken down the page.
             colour = menu_pack(v[0] * (count - i) / count, v[1] * (count - i) / count, v[2] * (count - i) / count, m.a);
         }
@@ -138,36 +125,36 @@ static void menu_footer(int slot, float y, int *used)
     menu_draw_line(pos, MENU_FOOTER_COLOUR, menu_text(slot), used);
 }
 
-static void menu_footers(int count, int *used)
+static void menu_footers(int *used)
 {
     const float y = MENU_FOOTER_Y;
     switch (g_menu_page) {
     case MENU_PAGE_VIDEO:
     case MENU_PAGE_SOUND:
-        menu_footer(TEXT_HINT_CHANGE, y, used);
+        menu_footer(LANG_TEXT_HINT_CHANGE, y, used);
         break;
     case MENU_PAGE_TYPE:
     case MENU_PAGE_STAGE:
     case MENU_PAGE_SHIPS:
-        menu_footer(TEXT_HINT_CHANGE, MENU_FOOTER_UPPER_Y, used);
-        menu_footer(TEXT_HINT_CONFIRM, y, used);
+        menu_footer(LANG_TEXT_HINT_CHANGE, MENU_FOOTER_UPPER_Y, used);
+        menu_footer(LANG_TEXT_HINT_CONFIRM, y, used);
         break;
     case MENU_PAGE_CONTROLS:
-        if (g_menu_item == 1 || g_menu_item >= count - 2) {
-            menu_footer(TEXT_HINT_CHANGE, y, used);
+        if (g_menu_item == CONTROLS_ROW_DEVICE || g_menu_item >= CONTROLS_ROW_SENSITIVITY) {
+            menu_footer(LANG_TEXT_HINT_CHANGE, y, used);
         } else {
-            menu_footer(TEXT_HINT_BIND, y, used);
-            menu_footer(TEXT_HINT_BIND_ROW, y - 1.0f, used);
+            menu_footer(LANG_TEXT_HINT_BIND, y, used);
+            menu_footer(LANG_TEXT_HINT_BIND_ROW, y - 1.0f, used);
         }
         break;
     case MENU_PAGE_NAME:
-        menu_footer(TEXT_HINT_LETTER, y, used);
-        menu_footer(TEXT_HINT_CHOOSE, y - 1.0f, used);
+        menu_footer(LANG_TEXT_HINT_LETTER, y, used);
+        menu_footer(LANG_TEXT_HINT_CHOOSE, y - 1.0f, used);
         break;
     case MENU_PAGE_SCORES:
-        menu_footer(TEXT_HINT_TABLES, MENU_FOOTER_UPPER_Y, used);
-        menu_footer(TEXT_HINT_MOVE, -11.3f, used);
-        menu_footer(TEXT_HINT_CONFIRM, -12.8f, used);
+        menu_footer(LANG_TEXT_HINT_TABLES, MENU_FOOTER_UPPER_Y, used);
+        menu_footer(LANG_TEXT_HINT_MOVE, -11.3f, used);
+        menu_footer(LANG_TEXT_HINT_CONFIRM, -12.8f, used);
         break;
     case MENU_PAGE_MAIN:
         if (g_menu_frames <= MENU_HINT_FRAMES) {
@@ -175,8 +162,8 @@ static void menu_footers(int count, int *used)
         }
         [[fallthrough]];
     case MENU_PAGE_SETTINGS:
-        menu_footer(TEXT_HINT_MOVE, y, used);
-        menu_footer(TEXT_HINT_CHOOSE, y - 1.0f, used);
+        menu_footer(LANG_TEXT_HINT_MOVE, y, used);
+        menu_footer(LANG_TEXT_HINT_CHOOSE, y - 1.0f, used);
         break;
     default:
         break;
@@ -202,7 +189,7 @@ void menu_draw(void)
     if (g_menu_frames < MENU_FRAMES_MAX) {
         g_menu_frames++;
     }
-    menu_footers(count, &used);
+    menu_footers(&used);
     if (g_menu_page != MENU_PAGE_NAME && g_menu_page != MENU_PAGE_LAUNCH && g_menu_page != MENU_PAGE_FINISHED &&
         g_menu_page != MENU_PAGE_LOOP) {
         const float pointer[3] = {g_menu_pointer[0], g_menu_pointer[1], g_menu_pointer_z};
@@ -239,20 +226,20 @@ void menu_end_page(void)
         int count = 0;
         MenuItem *items = menu_page(MENU_PAGE_FINISHED, &count);
         int type = g_wrap_count < 0 ? 0 : g_wrap_count > 7 ? 7 : g_wrap_count;
-        snprintf(items[1].text, MENU_TEXT_SIZE, "%s", menu_text(TEXT_GAME_TYPE + type));
-        menu_item_colour(items, 1, type);
+        snprintf(items[FINISHED_ROW_BELT].text, MENU_TEXT_SIZE, "%s", menu_text(LANG_TEXT_GAME_TYPE + type));
+        menu_item_colour(items, FINISHED_ROW_BELT, type);
         if (g_wrap_steps < 1) {
-            snprintf(items[3].text, MENU_TEXT_SIZE, " ");
+            snprintf(items[FINISHED_ROW_BONUS].text, MENU_TEXT_SIZE, " ");
         } else {
-            snprintf(items[3].text, MENU_TEXT_SIZE, "+ %s x%d %s", menu_text(TEXT_BONUS), g_wrap_steps,
-                     menu_text(TEXT_MULTIPLIER));
+            snprintf(items[FINISHED_ROW_BONUS].text, MENU_TEXT_SIZE, "+ %s x%d %s", menu_text(LANG_TEXT_BONUS),
+                     g_wrap_steps, menu_text(LANG_TEXT_MULTIPLIER));
         }
     }
     int page = g_finished ? MENU_PAGE_FINISHED : MENU_PAGE_LOOP;
     if (g_menu_page != page) {
         menu_set_page(page);
     }
-    g_menu_item = -1;
+    g_menu_item = MENU_ROW_NONE;
     menu_draw();
-    g_menu_item = 0;
+    g_menu_item = MENU_ROW_TITLE;
 }

@@ -31,12 +31,14 @@ static int menu_hover_excluded(int page, int row)
     case MENU_PAGE_LOOP:
         return 1;
     case MENU_PAGE_VIDEO:
-        return row == 2 && g_render_fullscreen == 0.0f;
+        return row == VIDEO_ROW_COLOUR_DEPTH && g_render_fullscreen == 0.0f;
     case MENU_PAGE_CONTROLS:
-        return (type == 1 && row >= 6 && row <= 9) || (type == 2 && row == 13);
+        return (type == 1 && row >= CONTROLS_ROW_FIRE_UP && row <= CONTROLS_ROW_FIRE_RIGHT) ||
+               (type == 2 && row == CONTROLS_ROW_SENSITIVITY);
     case MENU_PAGE_TYPE:
+        return row > TYPE_ROW_BACK;
     case MENU_PAGE_STAGE:
-        return row >= 3;
+        return row > STAGE_ROW_BACK;
     default:
         return 0;
     }
@@ -45,7 +47,7 @@ static int menu_hover_excluded(int page, int row)
 static int menu_hover(MenuItem *items, int count, float px, float py)
 {
     int hit = 0;
-    for (int i = 1; i < count; i++) {
+    for (int i = MENU_ROW_FIRST; i < count; i++) {
         if (menu_hover_excluded(g_menu_page, i)) {
             continue;
         }
@@ -103,7 +105,7 @@ static void menu_click_stage(float px, float py)
     }
 }
 
-// The arrows of the ships page step the model (row 1) or the hue (row 2).
+// The arrows of the ships page step the model or the hue, on their rows.
 static void menu_click_ships(float px, float py)
 {
     if (!menu_inside(py, -1.625f, 0.075f)) {
@@ -119,10 +121,10 @@ static void menu_click_ships(float px, float py)
     } else {
         dir = menu_inside(px, -7.5f, -3.5f) ? -1 : menu_inside(px, 3.0f, 7.0f) ? 1 : 0;
     }
-    if (!dir || (g_menu_item != 1 && g_menu_item != 2)) {
+    if (!dir || (g_menu_item != SHIPS_ROW_MODEL && g_menu_item != SHIPS_ROW_HUE)) {
         return;
     }
-    int model = g_menu_item == 1;
+    int model = g_menu_item == SHIPS_ROW_MODEL;
     float *value = dir == -1 || dir == 1 ? (model ? &g_render_modelnum1 : &g_render_modelhue1)
                                          : (model ? &g_render_modelnum2 : &g_render_modelhue2);
     *value += dir > 0 ? 1.0f : -1.0f;
@@ -141,15 +143,17 @@ void menu_update_items(MenuItem *items, int count)
         g_pointer_click |= MENU_CLICK_BUTTON;
     }
     if ((buttons & 1) && !g_pointer_prev_buttons) {
-        if (g_menu_page == MENU_PAGE_TYPE || g_menu_page == MENU_PAGE_STAGE) {
+        // A click beside the rows of the pictures' pages highlights the value row.
+        if (g_menu_page == MENU_PAGE_TYPE) {
             if (!hit) {
-                g_menu_item = 1;
+                g_menu_item = TYPE_ROW_PLAY;
             }
-            if (g_menu_page == MENU_PAGE_TYPE) {
-                menu_click_type(px, py);
-            } else {
-                menu_click_stage(px, py);
+            menu_click_type(px, py);
+        } else if (g_menu_page == MENU_PAGE_STAGE) {
+            if (!hit) {
+                g_menu_item = STAGE_ROW_PLAY;
             }
+            menu_click_stage(px, py);
         } else if (g_menu_page == MENU_PAGE_SHIPS) {
             menu_click_ships(px, py);
         }

@@ -268,7 +268,7 @@ static void menu_parse_line(int s, int r, const char *word, int *device_set)
     }
     if (r < count) {
         char *text = items[r].text;
-        if ((s == MENU_PAGE_MAIN && r == 6) || (s == MENU_PAGE_SCORES && r == 0)) {
+        if ((s == MENU_PAGE_MAIN && r == MAIN_ROW_HELP) || (s == MENU_PAGE_SCORES && r == SCORES_ROW_TITLE)) {
             // The version follows the word; a word that fills the row leaves it out.
             char line[MENU_TEXT_SIZE + 16];
             snprintf(line, sizeof(line), "%s v%d.%d", word, MENU_VERSION_MAJOR, MENU_VERSION_MINOR);
@@ -305,7 +305,7 @@ static void menu_parse_sections(const char *text)
     int count = 0;
     MenuItem *scores = menu_page(MENU_PAGE_SCORES, &count);
     MenuItem *name = menu_page(MENU_PAGE_NAME, &count);
-    memcpy(name[3].text, scores[2].text, MENU_TEXT_SIZE);
+    memcpy(name[NAME_ROW_HEADER].text, scores[SCORES_ROW_HEADER].text, MENU_TEXT_SIZE);
 }
 
 static void menu_parse_keys(const char *keys)

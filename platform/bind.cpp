@@ -40,11 +40,6 @@ static const int BIND_ACTION_TARGETS[BIND_ACTIONS] = {
     BIND_FIRE_ONLY, BIND_SMARTBOMB, BIND_PAUSE,
 };
 
-// Menu texts of the controls page.
-constexpr int BIND_TEXT_BUTTON = 14;
-constexpr int BIND_TEXT_DIRECTION = 15;
-constexpr int BIND_TEXT_UNBOUND = 16;
-
 constexpr int BIND_ACTION_MOUSE_FIRST = 8;   // mouse buttons bind only fire only, smart bomb and pause
 
 // Every slot by one number, for the table of default targets: the keys, the two mouse
@@ -492,16 +487,16 @@ void input_describe_binds(int set, int player)
         for (int n = 0; n < input_joystick_count; n++) {
             const InputJoystick &j = input_joysticks[n];
             for (int m = 0; m < INPUT_JOY_BUTTONS; m++) {
-                bind_describe_numbered(j.button_slot[m], player, BIND_TEXT_BUTTON, m + 1);
+                bind_describe_numbered(j.button_slot[m], player, LANG_TEXT_BUTTON, m + 1);
             }
             for (int m = 0; m < INPUT_JOY_DPADS; m++) {
-                bind_describe_numbered(j.dpad_slot[m], player, BIND_TEXT_DIRECTION, m + 1);
+                bind_describe_numbered(j.dpad_slot[m], player, LANG_TEXT_DIRECTION, m + 1);
             }
         }
     } else {
         if (set == BIND_SET_MOUSE) {
             for (int b = 0; b < INPUT_MOUSE_BUTTONS; b++) {
-                bind_describe_numbered(input_mouse_button_slots[b], player, BIND_TEXT_BUTTON, b + 1);
+                bind_describe_numbered(input_mouse_button_slots[b], player, LANG_TEXT_BUTTON, b + 1);
             }
         }
         for (int code = 0; code < INPUT_KEY_COUNT; code++) {
@@ -518,7 +513,7 @@ void input_describe_binds(int set, int player)
     }
     for (char *text : g_bind_texts) {
         if (!text[0]) {
-            bind_text_append(text, menu_text(BIND_TEXT_UNBOUND));
+            bind_text_append(text, menu_text(LANG_TEXT_UNBOUND));
         }
     }
 }

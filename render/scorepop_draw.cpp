@@ -14,7 +14,6 @@
 constexpr uint32_t SCOREPOP_FADE_STEP = 6;      // alpha lost per logic step once fading
 constexpr float SCOREPOP_FULL_SIZE = 2.5f;
 constexpr float SCOREPOP_FADE_SIZE = 1.5f;      // plus the life left
-constexpr int SCOREPOP_ZERO_TEXT = 0;           // language text shown for a value below 1
 
 void scorepop_draw_one(ScorePop *pop)
 {
@@ -36,7 +35,7 @@ void scorepop_draw_one(ScorePop *pop)
     if (pop->value >= 1) {
         snprintf(number, sizeof(number), "%d", pop->value);
     } else {
-        text = menu_text(SCOREPOP_ZERO_TEXT);
+        text = menu_text(LANG_TEXT_BONUS);
     }
     g_glyph_pen.x = pop->x - size * 0.5f;
     g_glyph_pen.y = pop->y;

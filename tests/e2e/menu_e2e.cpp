@@ -4,6 +4,7 @@
 // is the one the menus speak after a restart. The screenshots go to
 // build/screens/e2e_menu_*.png.
 
+#include "game/menu.h"
 #include "tests/e2e/menu_session.h"
 #include "tests/support/temp_dir.h"
 
@@ -58,8 +59,8 @@ TEST(MenuText, RowsShowInGreenAndTheChosenLanguageSurvivesARestart)
     ASSERT_TRUE(main_en.ok());
     main_en.save("e2e_menu_en");
 
-    // Settings (row 5), a row down at a time, then its language row (row 1).
-    for (int row = 2; row <= 5; row++) {
+    // Settings, a row down at a time, then its language row.
+    for (int row = MAIN_ROW_TWO_PLAYERS; row <= MAIN_ROW_SETTINGS; row++) {
         ASSERT_TRUE(press_until(m.window, "Down", shot_is(m, [row](const Shot &s) { return main_page_row(s) == row; })))
             << "Down did not move the highlight to row " << row;
     }

@@ -85,6 +85,8 @@ TEST(PausePage, ArrowsNeitherResumeNorAbandonAndReturnOnResumeGoesOn)
     sleep_seconds(1.5);
 
     // Paused with P while firing up. The page's letters fly in and settle first.
+    const auto on_resume = [](const PauseView &v) { return v.shown && v.row == PAUSE_ROW_RESUME; };
+    const auto on_abandon = [](const PauseView &v) { return v.shown && v.row == PAUSE_ROW_ABANDON; };
     key_down(m, "Up");
     sleep_seconds(0.3);
     ASSERT_TRUE(press_until(m.window, "p", log_lines(*m.game, "[submenu] page " + std::to_string(MENU_PAGE_PAUSE), 1)))
@@ -92,28 +94,28 @@ TEST(PausePage, ArrowsNeitherResumeNorAbandonAndReturnOnResumeGoesOn)
     Shot s = settled_page(m, pause_box(m));
     s.save("e2e_pause_paused");
     const PauseView first = pause_view(s);
-    ASSERT_TRUE(first.shown && first.row == 1) << "the pause page on Resume: " << first.shown << " " << first.row;
-    const bool held = stays(m, 1.0, [](const PauseView &v) { return v.shown && v.row == 1; }, &s);
+    ASSERT_TRUE(on_resume(first)) << "the pause page on Resume: " << first.shown << " " << first.row;
+    const bool held = stays(m, 1.0, on_resume, &s);
     key_up("Up");
     EXPECT_TRUE(held) << "the held arrow left the page";
-    EXPECT_TRUE(stays(m, 0.5, [](const PauseView &v) { return v.shown && v.row == 1; }, &s))
+    EXPECT_TRUE(stays(m, 0.5, on_resume, &s))
         << "letting go of the arrow left the page";
 
     // S: the highlight on "Abandon game"; the arrows there do nothing.
-    ASSERT_TRUE(press_until_view(m, "s", [](const PauseView &v) { return v.shown && v.row == 2; }, &s))
+    ASSERT_TRUE(press_until_view(m, "s", on_abandon, &s))
         << "S moved no highlight";
     s.save("e2e_pause_abandon_row");
     for (const char *arrow : {"Left", "Right", "Down", "Up"}) {
-        EXPECT_TRUE(stays_while_held(m, arrow, 1.0, [](const PauseView &v) { return v.shown && v.row == 2; }, &s))
+        EXPECT_TRUE(stays_while_held(m, arrow, 1.0, on_abandon, &s))
             << arrow << " on \"Abandon game\" changed the page";
-        EXPECT_TRUE(stays(m, 0.3, [](const PauseView &v) { return v.shown && v.row == 2; }, &s))
+        EXPECT_TRUE(stays(m, 0.3, on_abandon, &s))
             << "letting go of " << arrow << " changed the page";
     }
     s.save("e2e_pause_after_arrows");
     EXPECT_EQ(m.game->log().find("[score] check "), std::string::npos) << "the game was abandoned";
 
     // W back to "Resume", Return: the page closes and the game goes on.
-    ASSERT_TRUE(press_until_view(m, "w", [](const PauseView &v) { return v.shown && v.row == 1; }, &s))
+    ASSERT_TRUE(press_until_view(m, "w", on_resume, &s))
         << "W moved no highlight";
     ASSERT_TRUE(press_until_view(m, "Return", [](const PauseView &v) { return !v.shown; }, &s))
         << "Return on Resume left the page up";

@@ -280,7 +280,7 @@ TEST(Playthrough, OneGameFromTheTitleToTheHighScoreTable)
             check_shot(m, "pause", true);
             auto on_abandon = shot_is(m, [](const Shot &s) {
                 const PauseView v = pause_view(s);
-                return v.shown && v.row == 2;
+                return v.shown && v.row == PAUSE_ROW_ABANDON;
             });
             ASSERT_TRUE(press_until(m.window, "s", [&] { return over() || on_abandon(); }))
                 << "S moved no highlight to \"Abandon game\"\n" << m.game->log();
@@ -336,7 +336,8 @@ TEST(Playthrough, OneGameFromTheTitleToTheHighScoreTable)
     // Up from "One player" to "Quit" (the rows wrap round) once the rows have flown in,
     // then Return.
     settled_page(m, rows_box(m.w, m.h));
-    ASSERT_TRUE(press_until(m.window, "Up", shot_is(m, [](const Shot &s) { return main_page_row(s) == 7; })))
+    auto on_quit = shot_is(m, [](const Shot &s) { return main_page_row(s) == MAIN_ROW_QUIT; });
+    ASSERT_TRUE(press_until(m.window, "Up", on_quit))
         << "Up did not bring the highlight to Quit";
     ASSERT_TRUE(press_until(m.window, "Return", log_lines(*m.game, "[submenu] quit", 1))) << m.game->log();
     EXPECT_EQ(m.game->wait_exit(), 0);

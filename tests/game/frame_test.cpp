@@ -440,9 +440,9 @@ TEST_F(FrameStates, OnThePausePageOnlyReturnSelects)
     sample = firing;
     frame(20);
     EXPECT_EQ(g_back_latch, 1) << "the fire key held resumes nothing";
-    EXPECT_EQ(g_menu_item, 1);
+    EXPECT_EQ(g_menu_item, PAUSE_ROW_RESUME);
     tap(with(1.0f, 0, 0, 0));   // S: down to "Abandon game"
-    ASSERT_EQ(g_menu_item, 2);
+    ASSERT_EQ(g_menu_item, PAUSE_ROW_ABANDON);
     for (float fire : {1.0f, -1.0f}) {
         sample = with(0, 0, fire, -1.0f);   // left and right arrows
         frame(20);
@@ -454,7 +454,7 @@ TEST_F(FrameStates, OnThePausePageOnlyReturnSelects)
     EXPECT_EQ(ship->info.lives, 3);
 
     tap(with(-1.0f, 0, 0, 0));   // W: back to "Resume"
-    ASSERT_EQ(g_menu_item, 1);
+    ASSERT_EQ(g_menu_item, PAUSE_ROW_RESUME);
     sample = with(0, INPUT_KEY_SELECT, 0, 0);
     frame();
     EXPECT_EQ(g_back_latch, 0) << "Return on Resume closed the page";
@@ -465,7 +465,7 @@ TEST_F(FrameStates, OnThePausePageOnlyReturnSelects)
 
     tap(with(0, INPUT_KEY_BACK, 0, 0));
     tap(with(1.0f, 0, 0, 0));
-    ASSERT_EQ(g_menu_item, 2);
+    ASSERT_EQ(g_menu_item, PAUSE_ROW_ABANDON);
     tap(with(0, INPUT_KEY_SELECT, 0, 0));
     for (int i = 0; i < 5 && !g_game_over; i++) {
         frame();

@@ -166,8 +166,8 @@ TEST_F(HighScores, LinesHaveTheirFieldWidths)
     g_new_row = 3;
     MenuItem items[SCORE_PAGE_ROWS] = {};
     score_format_table(items, 0, 0);
-    EXPECT_STREQ(items[3].text, "  1> ABC    1:00      5     12345");
-    EXPECT_STREQ(items[6].text, "> 4> ABC    2:03     12    250000");
+    EXPECT_STREQ(items[SCORES_ROW_FIRST_LINE].text, "  1> ABC    1:00      5     12345");
+    EXPECT_STREQ(items[SCORES_ROW_FIRST_LINE + 3].text, "> 4> ABC    2:03     12    250000");
 
     char blank[SCORE_LINE_SIZE] = "untouched";
     score_format_blank(blank);
@@ -180,7 +180,8 @@ TEST_F(HighScores, LinesHaveTheirFieldWidths)
     EXPECT_STREQ(blank, "  4>        2:03     12    250000");
 
     score_format_table(items, 15, 0);
-    EXPECT_EQ(strncmp(items[12].text, " 20>", 4), 0) << "the view stops at row 10: " << items[12].text;
+    EXPECT_EQ(strncmp(items[SCORES_ROW_FIRST_LINE + 9].text, " 20>", 4), 0)
+        << "the view stops at row 10: " << items[SCORES_ROW_FIRST_LINE + 9].text;
 }
 
 // A damaged "score.cfg": the rows and level words no game writes are dropped, the rest

@@ -167,7 +167,7 @@ TEST_F(Hud, TheCaptionNamesTheLevelAndTheLoop)
     hud_set_level_label(115);
     draw();
     EXPECT_NE(glyphs::find("Level 15 [3]"), nullptr);
-    snprintf(g_menu_texts[41], MENU_TEXT_SIZE, "%s", std::string(127, 'L').c_str());
+    snprintf(g_menu_texts[LANG_TEXT_LEVEL], MENU_TEXT_SIZE, "%s", std::string(127, 'L').c_str());
     hud_set_level_label(115);
     draw();
     const glyphs::Draw &caption = glyphs::draws()[glyphs::draws().size() - 1];
@@ -258,15 +258,15 @@ TEST_F(Hud, BannersOfATenthLevelAndOfTwoPlayersAndTheirShares)
     g_level_number = 109;
     hud_set_text(500, 0, 0);
     draw();
-    const glyphs::Draw *first = glyphs::find(menu_text(47));
-    const glyphs::Draw *second = glyphs::find(menu_text(48));
+    const glyphs::Draw *first = glyphs::find(menu_text(LANG_TEXT_TENTH_BANNER));
+    const glyphs::Draw *second = glyphs::find(menu_text(LANG_TEXT_TENTH_BANNER2));
     ASSERT_NE(first, nullptr) << "a tenth level is cleared";
     ASSERT_NE(second, nullptr);
     EXPECT_FLOAT_EQ(first->x, -4.5f);
-    EXPECT_EQ(glyphs::find(menu_text(44)), nullptr);
+    EXPECT_EQ(glyphs::find(menu_text(LANG_TEXT_LEVEL_COMPLETE)), nullptr);
     run_end(400);
-    ASSERT_NE(glyphs::find(menu_text(47)), nullptr);
-    EXPECT_GT(glyphs::find(menu_text(47))->a, 0.0f) << "a tenth level's banner does not fade";
+    ASSERT_NE(glyphs::find(menu_text(LANG_TEXT_TENTH_BANNER)), nullptr);
+    EXPECT_GT(glyphs::find(menu_text(LANG_TEXT_TENTH_BANNER))->a, 0.0f) << "a tenth level's banner does not fade";
 
     GameInfo p2{};
     p2.number = 2;
@@ -279,7 +279,9 @@ TEST_F(Hud, BannersOfATenthLevelAndOfTwoPlayersAndTheirShares)
         hud_init_level();
         hud_set_text(500, 0, result);
         draw();
-        const char *expected = result == 0 ? menu_text(55) : result == 1 ? menu_text(56) : menu_text(44);
+        const char *expected = result == 0   ? menu_text(LANG_TEXT_PAIR_CARRIED)
+                               : result == 1 ? menu_text(LANG_TEXT_PAIR_SHARED)
+                                             : menu_text(LANG_TEXT_LEVEL_COMPLETE);
         const glyphs::Draw *banner = glyphs::find(expected);
         ASSERT_NE(banner, nullptr) << "result " << result;
         EXPECT_FLOAT_EQ(banner->x, 0.0f) << "centred in a two-player game";
@@ -336,7 +338,7 @@ TEST_F(Hud, HelpLabelsStandClearOfTheIconsAndEveryTextFitsTheScreen)
                 const std::string where = std::to_string(lang) + (two ? " two players " : " one player ") +
                                           std::to_string(n) + " of each: ";
                 for (const glyphs::Draw &d : lines) {
-                    help_seen += d.text == menu_text(52);
+                    help_seen += d.text == menu_text(LANG_TEXT_HELP_LIVES);
                     boxes.push_back(screen_text::draw_box(ink, d, 0.0f, aspect));
                     if (!boxes.back().inside_screen()) {
                         faults.insert(where + "\"" + d.text + "\" leaves the screen");
@@ -382,9 +384,12 @@ TEST_F(Hud, TextsInPlayAndAtTheLevelsEndStayOnTheScreen)
     for (int lang = 0; lang < 3; lang++) {
         g_language_num = (float)lang;
         menu_parse_text();
-        const std::string banners[] = {menu_text(44), menu_text(47), menu_text(55), menu_text(56)};
-        const std::string flying = menu_text(48);
-        const std::string time_bonus = menu_text(42), bomb_step = menu_text(43), bomb_total = menu_text(46);
+        const std::string banners[] = {menu_text(LANG_TEXT_LEVEL_COMPLETE), menu_text(LANG_TEXT_TENTH_BANNER),
+                                       menu_text(LANG_TEXT_PAIR_CARRIED), menu_text(LANG_TEXT_PAIR_SHARED)};
+        const std::string flying = menu_text(LANG_TEXT_TENTH_BANNER2);
+        const std::string time_bonus = menu_text(LANG_TEXT_TIME_BONUS);
+        const std::string bomb_step = menu_text(LANG_TEXT_BOMB_STEP);
+        const std::string bomb_total = menu_text(LANG_TEXT_BOMB_TOTAL);
         for (int two = 0; two < 2; two++) {
             for (int level : {101, 102, 109}) {
                 for (int result = 0; result < (two ? 3 : 1); result++) {

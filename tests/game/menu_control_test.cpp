@@ -9,6 +9,7 @@
 #include "core/file.h"
 #include "core/mem.h"
 #include "core/mt.h"
+#include "core/shell.h"
 #include "game/gameinfo.h"
 #include "game/highscore.h"
 #include "game/lifecycle.h"
@@ -212,7 +213,7 @@ TEST_F(MenuControl, OnePlayerGoesStraightToTheShipsWhenNothingElseIsOpen)
     LogCapture log;
     press(SELECT);
     EXPECT_EQ(g_menu_page, MENU_PAGE_SHIPS) << "no game type reached, one stage";
-    EXPECT_EQ(g_menu_item, 1);
+    EXPECT_EQ(g_menu_item, SHIPS_ROW_MODEL);
     EXPECT_EQ(g_two_player, 0);
     EXPECT_EQ(g_game_type, 0.0f) << "the game-type page was skipped";
     EXPECT_EQ(g_start_stage, 1.0f) << "the stage page was skipped";
@@ -232,7 +233,7 @@ TEST_F(MenuControl, AStageStartsTenLevelsAfterThePreviousOne)
         float level;
     } cases[] = {{1, 101.0f}, {2, 110.0f}, {9, 180.0f}};
     for (const auto &c : cases) {
-        open(MENU_PAGE_SHIPS, 1);
+        open(MENU_PAGE_SHIPS, SHIPS_ROW_MODEL);
         g_start_stage = (float)c.stage;
         press(SELECT);
         EXPECT_EQ(g_start_level, c.level) << "stage " << c.stage;
@@ -241,16 +242,17 @@ TEST_F(MenuControl, AStageStartsTenLevelsAfterThePreviousOne)
 
 TEST_F(MenuControl, TheEndOfLoopBonusLineIsCutAtItsRow)
 {
-    snprintf(g_menu_texts[0], MENU_TEXT_SIZE, "%s", std::string(127, 'b').c_str());
-    snprintf(g_menu_texts[51], MENU_TEXT_SIZE, "%s", std::string(127, 'm').c_str());
+    snprintf(g_menu_texts[LANG_TEXT_BONUS], MENU_TEXT_SIZE, "%s", std::string(127, 'b').c_str());
+    snprintf(g_menu_texts[LANG_TEXT_MULTIPLIER], MENU_TEXT_SIZE, "%s", std::string(127, 'm').c_str());
     g_finished = 1;
     g_wrap_count = 12;
     g_wrap_steps = 3;
     menu_end_page();
     EXPECT_EQ(g_menu_page, MENU_PAGE_FINISHED);
-    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 3), "+ " + std::string(125, 'b'));
-    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, 1), menu_text(38)) << "the wrap count names a belt of 0..7";
-    EXPECT_EQ(g_menu_item, 0);
+    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, FINISHED_ROW_BONUS), "+ " + std::string(125, 'b'));
+    EXPECT_EQ(page_row(MENU_PAGE_FINISHED, FINISHED_ROW_BELT), menu_text(LANG_TEXT_GAME_TYPE + 7))
+        << "the wrap count names a belt of 0..7";
+    EXPECT_EQ(g_menu_item, MENU_ROW_TITLE);
     g_finished = 0;
     g_wrap_count = 0;
     g_wrap_steps = 0;
@@ -259,19 +261,20 @@ TEST_F(MenuControl, TheEndOfLoopBonusLineIsCutAtItsRow)
 TEST_F(MenuControl, TheSettingsPageSwitchesToGerman)
 {
     press(DOWN, 4);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SETTINGS);
     press(SELECT);
     ASSERT_EQ(g_menu_page, MENU_PAGE_SETTINGS);
+    ASSERT_EQ(g_menu_item, SETTINGS_ROW_LANGUAGE);
     press(SELECT);
     EXPECT_EQ(g_language_num, 1.0f);
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Sprache: Deutsch");
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "Ein Spieler");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Sprache: Deutsch");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "Ein Spieler");
     EXPECT_EQ(g_menu_page, MENU_PAGE_SETTINGS) << "the language row stays on its page";
 }
 
 TEST_F(MenuControl, HoldingRightOnBrightnessRaisesItAndRebuildsTheGammaEachTick)
 {
-    open(MENU_PAGE_VIDEO, 9);
+    open(MENU_PAGE_VIDEO, VIDEO_ROW_BRIGHTNESS);
     g_render_brightness = 0.5f;
     for (int i = 0; i < 100; i++) {
         tick(RIGHT);
@@ -284,15 +287,15 @@ TEST_F(MenuControl, HoldingRightOnBrightnessRaisesItAndRebuildsTheGammaEachTick)
 
 TEST_F(MenuControl, TheDeviceRowOffersPlayerTwoNoMouse)
 {
-    open(MENU_PAGE_CONTROLS, 1);
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_DEVICE);
     std::vector<int> seen;
     for (int i = 0; i < 3; i++) {
         press(RIGHT);
         seen.push_back((int)g_player_input[0].input_type);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
-    std::string device = page_row(MENU_PAGE_CONTROLS, 1);
-    EXPECT_EQ(device.substr(g_label_columns[MENU_COLUMN_DEVICE]), menu_text(11));
+    std::string device = page_row(MENU_PAGE_CONTROLS, CONTROLS_ROW_DEVICE);
+    EXPECT_EQ(device.substr(g_label_columns[MENU_COLUMN_DEVICE]), menu_text(LANG_TEXT_DEVICE));
 
     g_controls_player = 1;
     seen.clear();
@@ -306,24 +309,24 @@ TEST_F(MenuControl, TheDeviceRowOffersPlayerTwoNoMouse)
 TEST_F(MenuControl, WithMouseAimTheFireRowsAreSkippedAndHidden)
 {
     g_player_input[0].input_type = 1.0f;
-    open(MENU_PAGE_CONTROLS, 5);
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_MOVE_RIGHT);
     press(DOWN);
-    EXPECT_EQ(g_menu_item, 10);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_FIRE_LOCK);
     press(UP);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_MOVE_RIGHT);
 
     menu_draw();
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_CONTROLS, &count);
-    for (int r = 2; r <= 12; r++) {
-        EXPECT_EQ(items[r].a, r >= 6 && r <= 9 ? 0 : 255) << r;
+    for (int r = CONTROLS_ROW_FIRST_ACTION; r <= CONTROLS_ROW_LAST_ACTION; r++) {
+        EXPECT_EQ(items[r].a, r >= CONTROLS_ROW_FIRE_UP && r <= CONTROLS_ROW_FIRE_RIGHT ? 0 : 255) << r;
     }
-    const glyphs::Draw *fire_up = glyphs::find(items[6].text);
+    const glyphs::Draw *fire_up = glyphs::find(items[CONTROLS_ROW_FIRE_UP].text);
     ASSERT_NE(fire_up, nullptr);
     EXPECT_EQ(fire_up->a, 0.0f);
     g_player_input[0].input_type = 2.0f;
     menu_draw();
-    EXPECT_EQ(items[6].a, 255);
+    EXPECT_EQ(items[CONTROLS_ROW_FIRE_UP].a, 255);
 }
 
 TEST_F(MenuControl, ASelectHeldAcrossMenuStartIsIgnored)
@@ -341,32 +344,97 @@ TEST_F(MenuControl, ASelectHeldAcrossMenuStartIsIgnored)
 
 TEST_F(MenuControl, TheVideoPagesBackRowAppliesWhatChanged)
 {
-    open(MENU_PAGE_SETTINGS, 2);
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_VIDEO);
     press(SELECT);
     ASSERT_EQ(g_menu_page, MENU_PAGE_VIDEO);
     press(RIGHT);   // the next resolution
-    press(UP);      // row 1 up wraps to the back row
-    ASSERT_EQ(g_menu_item, 11);
+    press(UP);      // up from the first row wraps to the back row
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_BACK);
     press(SELECT);
     EXPECT_EQ(g_menu_choice, MENU_CHOICE_MODE);
     EXPECT_EQ(g_menu_page, MENU_PAGE_SETTINGS);
 
     g_menu_choice = 0;
-    open(MENU_PAGE_SETTINGS, 2);
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_VIDEO);
     press(SELECT);
     press(DOWN, 4);
-    ASSERT_EQ(g_menu_item, 5);
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_TEXTURE_DEPTH);
     press(RIGHT);   // texture depth only
     press(UP, 5);
-    ASSERT_EQ(g_menu_item, 11);
+    ASSERT_EQ(g_menu_item, VIDEO_ROW_BACK);
     press(SELECT);
     EXPECT_EQ(g_menu_choice, MENU_CHOICE_TEXTURES);
+}
+
+TEST_F(MenuControl, SelectFollowsThePageGraph)
+{
+    const struct {
+        int page;
+        int row;
+        int type_reach;    // game types open beyond the first
+        int stage_count;   // start stages open
+        int to_page;
+        int to_row;
+    } cases[] = {
+        {MENU_PAGE_SETTINGS, SETTINGS_ROW_SOUND, 0, 1, MENU_PAGE_SOUND, MENU_ROW_FIRST},
+        {MENU_PAGE_SETTINGS, SETTINGS_ROW_BACK, 0, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_SOUND, SOUND_ROW_BACK, 0, 1, MENU_PAGE_SETTINGS, MENU_ROW_FIRST},
+        {MENU_PAGE_CONTROLS, CONTROLS_ROW_BACK, 0, 1, MENU_PAGE_SETTINGS, MENU_ROW_FIRST},
+        {MENU_PAGE_SCORES, SCORES_ROW_TABLE, 0, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_TYPE, TYPE_ROW_BACK, 2, 1, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_STAGE, STAGE_ROW_BACK, 1, 3, MENU_PAGE_TYPE, MENU_ROW_FIRST},
+        {MENU_PAGE_STAGE, STAGE_ROW_BACK, 0, 3, MENU_PAGE_MAIN, MENU_ROW_FIRST},
+        {MENU_PAGE_SHIPS, SHIPS_ROW_BACK, 2, 3, MENU_PAGE_STAGE, MENU_ROW_FIRST},
+        {MENU_PAGE_SHIPS, SHIPS_ROW_BACK, 2, 1, MENU_PAGE_TYPE, MENU_ROW_FIRST},   // the stage page was skipped
+        {MENU_PAGE_SHIPS, SHIPS_ROW_HUE, 0, 1, MENU_PAGE_SHIPS, SHIPS_ROW_MODEL},
+    };
+    for (const auto &c : cases) {
+        open(c.page, c.row);
+        g_type_reach = c.type_reach;
+        g_stage_count = c.stage_count;
+        press(SELECT);
+        EXPECT_EQ(g_menu_page, c.to_page) << "page " << c.page << " row " << c.row;
+        EXPECT_EQ(g_menu_item, c.to_row) << "page " << c.page << " row " << c.row;
+    }
+}
+
+TEST_F(MenuControl, SubPagesDimTheTitleSceneAndANewPageFadesIn)
+{
+    const float saved_fade = g_fade;
+    g_fade = 0.5f;
+    tick(NOTHING);
+    EXPECT_EQ(g_fade, 0.5f) << "the main page keeps the scene bright";
+    open(MENU_PAGE_SETTINGS, SETTINGS_ROW_BACK);
+    tick(NOTHING);
+    EXPECT_NEAR(g_fade, 0.44f, 1e-6f);
+    for (int i = 0; i < 10; i++) {
+        tick(NOTHING);
+    }
+    EXPECT_EQ(g_fade, 0.1f) << "never below its floor";
+
+    auto words_other_than = [](int32_t v) {
+        int n = 0;
+        for (int32_t t : g_twinkle) {
+            n += t != v;
+        }
+        return n;
+    };
+    menu_fill_words(77);
+    press(SELECT);
+    ASSERT_EQ(g_menu_page, MENU_PAGE_MAIN);
+    EXPECT_EQ(words_other_than(0), 0) << "the new page's letters start over";
+    open(MENU_PAGE_SHIPS, SHIPS_ROW_MODEL);
+    press(SELECT);
+    ASSERT_EQ(g_menu_page, MENU_PAGE_LAUNCH);
+    EXPECT_EQ(words_other_than(128), 0) << "the launch page shows at once";
+    EXPECT_EQ(g_fade, 0.0f);
+    g_fade = saved_fade;
 }
 
 TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
 {
     g_player_input[0].input_type = 2.0f;   // the keyboard set
-    open(MENU_PAGE_CONTROLS, 5);           // move right, action 3
+    open(MENU_PAGE_CONTROLS, CONTROLS_ROW_MOVE_RIGHT);
     tick(SELECT);
     EXPECT_EQ(g_key_wait, 1);
     tick(SELECT);
@@ -376,7 +444,7 @@ TEST_F(MenuControl, ReturnOnAnActionWaitsAndBindsTheNextInput)
     tick(frame(0, 0, 0, 'x'));
     EXPECT_EQ(g_key_wait, 0);
     EXPECT_EQ(log.count("[input] menu setting key120 move_right"), 1);
-    EXPECT_EQ(g_menu_item, 5);
+    EXPECT_EQ(g_menu_item, CONTROLS_ROW_MOVE_RIGHT);
 }
 
 TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
@@ -387,10 +455,12 @@ TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
         int row;            // the action's row: Move up, Move down
         int key;            // the key bound to it, held on
         const char *log;
+        int moved_to;       // the row the key moves to once pressed again
     } cases[] = {
-        {2, 'u', "[input] menu setting key117 move_forward"},
-        {3, 'x', "[input] menu setting key120 move_back"},
-        {2, 273, "[input] menu setting key273 move_forward"},   // the up arrow, a menu key too
+        {CONTROLS_ROW_MOVE_UP, 'u', "[input] menu setting key117 move_forward", CONTROLS_ROW_DEVICE},
+        {CONTROLS_ROW_MOVE_DOWN, 'x', "[input] menu setting key120 move_back", CONTROLS_ROW_MOVE_LEFT},
+        // The up arrow, a menu key too.
+        {CONTROLS_ROW_MOVE_UP, 273, "[input] menu setting key273 move_forward", CONTROLS_ROW_DEVICE},
     };
     for (const Case &c : cases) {
         open(MENU_PAGE_CONTROLS, c.row);
@@ -409,7 +479,7 @@ TEST_F(MenuControl, ABoundMoveKeyIsNoMoveOfTheHighlight)
         EXPECT_EQ(g_menu_item, c.row) << "binding key " << c.key;
         tick(sampled({}));
         tick(sampled({c.key}));
-        EXPECT_EQ(g_menu_item, c.row == 2 ? 1 : 4) << "pressed again it moves";
+        EXPECT_EQ(g_menu_item, c.moved_to) << "pressed again it moves";
     }
 }
 
@@ -445,7 +515,7 @@ TEST_F(MenuControl, LockedGameTypesStayLocked)
     for (int t = 0; t < SCORE_TABLES / 2; t++) {
         g_level_reached[t] = 5;
     }
-    open(MENU_PAGE_MAIN, 1);
+    open(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER);
     press(SELECT);
     ASSERT_EQ(g_type_reach, 7);
     for (int belt = 0; belt < 8; belt++) {
@@ -458,16 +528,16 @@ TEST_F(MenuControl, LockedGameTypesStayLocked)
 
 TEST_F(MenuControl, ThePointerHighlightsTheRowUnderItAndClicksTheStageStrip)
 {
-    point(-10.0f, -2.5f);   // on "High scores", row 3 at y -2
-    EXPECT_EQ(g_menu_item, 3);
+    point(-10.0f, -2.5f);   // on "High scores", at y -2
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SCORES);
     point(10.0f, -3.5f);    // right of "Online scores": no row
-    EXPECT_EQ(g_menu_item, 3);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_SCORES);
     point(-10.0f, -3.5f);
-    EXPECT_EQ(g_menu_item, 4);
+    EXPECT_EQ(g_menu_item, MAIN_ROW_ONLINE_SCORES);
 
     g_level_reached[0] = 25;   // stages 1, 10 and 20
     g_stage_count = 3;
-    open(MENU_PAGE_STAGE, 1);
+    open(MENU_PAGE_STAGE, STAGE_ROW_PLAY);
     click(11.0f, -1.8f);       // stage 9: not open
     EXPECT_EQ(g_start_stage, 1.0f);
     click(-12.0f + 24.0f * 2.5f / 9.0f, -1.8f);
@@ -480,14 +550,14 @@ TEST_F(MenuControl, ThePointerHighlightsTheRowUnderItAndClicksTheStageStrip)
 TEST_F(MenuControl, TheHighlightIsDrawnOnTheCurrentRow)
 {
     press(DOWN, 2);
-    ASSERT_EQ(g_menu_item, 3);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_SCORES);
     menu_draw();
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_MAIN, &count);
-    for (int r = 1; r < count; r++) {
+    for (int r = MENU_ROW_FIRST; r < count; r++) {
         const glyphs::Draw *d = glyphs::find(items[r].text);
         ASSERT_NE(d, nullptr) << r;
-        if (r == 3) {
+        if (r == MAIN_ROW_SCORES) {
             EXPECT_FLOAT_EQ(d->z, items[r].z + 0.5f) << "nearer";
             EXPECT_EQ(d->g, 255.0f) << "pulsing green to white";
             EXPECT_EQ(d->r, d->b);
@@ -502,7 +572,7 @@ TEST_F(MenuControl, TheHighlightIsDrawnOnTheCurrentRow)
 TEST_F(MenuControl, AWebPageOpensOnceForAReturnHeldThroughTheModeChange)
 {
     press(DOWN, 3);
-    ASSERT_EQ(g_menu_item, 4);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_ONLINE_SCORES);
     tick(SELECT);
     EXPECT_EQ(calls().urls, (std::vector<int>{1}));
     // Full screen: the mode is set again, which forgets the held key for a moment; then
@@ -519,6 +589,7 @@ TEST_F(MenuControl, AWebPageOpensOnceForAReturnHeldThroughTheModeChange)
     tick(SELECT);
     EXPECT_EQ(calls().urls, (std::vector<int>{1, 1})) << "a new press opens it again";
     press(DOWN, 2);
+    ASSERT_EQ(g_menu_item, MAIN_ROW_HELP);
     for (int i = 0; i < 50; i++) {
         tick(NOTHING);
     }
@@ -585,16 +656,16 @@ TEST_F(MenuNameEntry, TheNameRowBlinksItsCursor)
     press(DOWN);       // C at the cursor
     g_menu_blink = 15;
     menu_draw();
-    EXPECT_EQ(page_row(MENU_PAGE_NAME, 1), "> ABC_");
+    EXPECT_EQ(page_row(MENU_PAGE_NAME, NAME_ROW_NAME), "> ABC_");
     EXPECT_NE(glyphs::find("> ABC_"), nullptr);
     g_menu_blink = 31;
     menu_draw();
-    EXPECT_EQ(page_row(MENU_PAGE_NAME, 1), "> ABC");
+    EXPECT_EQ(page_row(MENU_PAGE_NAME, NAME_ROW_NAME), "> ABC");
 }
 
 TEST_F(MenuControl, APageWithMoreLettersThanTimersGivesTheRestNone)
 {
-    open(MENU_PAGE_VIDEO, 1);
+    open(MENU_PAGE_VIDEO, VIDEO_ROW_RESOLUTION);
     int count = 0;
     MenuItem *items = menu_page(MENU_PAGE_VIDEO, &count);
     for (int r = 0; r < count; r++) {
@@ -692,7 +763,7 @@ protected:
     {
         int count = 0;
         menu_page(page, &count);
-        for (int row = 1; row < count; row++) {
+        for (int row = MENU_ROW_FIRST; row < count; row++) {
             g_menu_page = page;
             g_menu_item = row;
             g_menu_frames = 700;   // the main page's hints are up

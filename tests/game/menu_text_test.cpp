@@ -18,7 +18,10 @@
 
 namespace {
 
-const int PAGE_ROWS[MENU_PAGE_COUNT] = {8, 7, 12, 4, 3, 13, 6, 2, 15, 4, 6, 4, 4, 3};
+const int PAGE_ROWS[MENU_PAGE_COUNT] = {
+    MAIN_ROWS,   SETTINGS_ROWS, VIDEO_ROWS, SOUND_ROWS, PAUSE_ROWS, SCORES_ROWS,   NAME_ROWS,
+    LAUNCH_ROWS, CONTROLS_ROWS, TYPE_ROWS,  STAGE_ROWS, SHIPS_ROWS, FINISHED_ROWS, LOOP_ROWS,
+};
 // Slots some page, the HUD or the controls page reads; 3, 4, 22 and 23 stand empty.
 const std::vector<int> USED_SLOTS = [] {
     std::vector<int> used;
@@ -114,7 +117,7 @@ TEST_F(MenuTexts, EveryShippedLanguageFillsEveryUsedRowAndSlot)
             std::string t = menu_text(slot);
             EXPECT_TRUE(!t.empty() && t != "xxxx" && t != " ") << "language " << lang << " slot " << slot;
         }
-        EXPECT_EQ(std::string(menu_text(0)), "Bonus") << "the end-of-loop line and the score mark";
+        EXPECT_EQ(std::string(menu_text(LANG_TEXT_BONUS)), "Bonus") << "the end-of-loop line and the score mark";
         EXPECT_STRNE(g_key_names[97], "xxxx") << "the English key names serve every language";
     }
 }
@@ -146,9 +149,10 @@ TEST_F(MenuTexts, LabelColumnsAgreeWithinEachSection)
             EXPECT_GE(labelled, 2) << lang << " " << s.page;
         }
         EXPECT_EQ(g_label_columns[MENU_COLUMN_DEVICE], g_label_columns[MENU_COLUMN_KEYS]) << lang;
-        EXPECT_EQ(page_row(MENU_PAGE_CONTROLS, 13).find(':'), std::string::npos) << "rewritten whole";
+        EXPECT_EQ(page_row(MENU_PAGE_CONTROLS, CONTROLS_ROW_SENSITIVITY).find(':'), std::string::npos)
+            << "rewritten whole";
         // The dead-zone and mouse-speed rows put their values in the key column too.
-        for (int slot : {1, 2}) {
+        for (int slot : {LANG_TEXT_DEADZONE, LANG_TEXT_MOUSE_SPEED}) {
             std::string t = menu_text(slot);
             EXPECT_EQ((int)t.size(), g_label_columns[MENU_COLUMN_KEYS]) << lang << " slot " << slot;
         }
@@ -160,19 +164,20 @@ TEST_F(MenuTexts, EnglishWordsAndTheOtherLanguagesNames)
     select_language(0);
     const char *main_rows[] = {"One player", "Two players", "High scores", "Online scores",
                                "Settings",   "Help v1.33",  "Quit"};
-    for (int r = 1; r <= 7; r++) {
-        EXPECT_EQ(page_row(MENU_PAGE_MAIN, r), main_rows[r - 1]);
+    for (int r = MAIN_ROW_ONE_PLAYER; r <= MAIN_ROW_QUIT; r++) {
+        EXPECT_EQ(page_row(MENU_PAGE_MAIN, r), main_rows[r - MAIN_ROW_ONE_PLAYER]);
     }
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Language: English");
-    EXPECT_EQ(page_row(MENU_PAGE_PAUSE, 1), "Resume");
-    EXPECT_EQ(page_row(MENU_PAGE_PAUSE, 2), "Abandon game");
-    EXPECT_EQ(page_row(MENU_PAGE_SCORES, 0), "High scores v1.33");
-    EXPECT_EQ(page_row(MENU_PAGE_NAME, 3), page_row(MENU_PAGE_SCORES, 2));
-    EXPECT_EQ(page_row(MENU_PAGE_STAGE, 4), "1 10 20 30 40 50 60 70 80");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Language: English");
+    EXPECT_EQ(page_row(MENU_PAGE_PAUSE, PAUSE_ROW_RESUME), "Resume");
+    EXPECT_EQ(page_row(MENU_PAGE_PAUSE, PAUSE_ROW_ABANDON), "Abandon game");
+    EXPECT_EQ(page_row(MENU_PAGE_SCORES, SCORES_ROW_TITLE), "High scores v1.33");
+    EXPECT_EQ(page_row(MENU_PAGE_NAME, NAME_ROW_HEADER), page_row(MENU_PAGE_SCORES, SCORES_ROW_HEADER));
+    EXPECT_EQ(page_row(MENU_PAGE_STAGE, STAGE_ROW_SCALE), "1 10 20 30 40 50 60 70 80");
     select_language(1);
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Sprache: Deutsch");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Sprache: Deutsch");
     select_language(2);
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Langue : Fran\xe7" "ais") << "one Latin-1 byte for the c cedilla";
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Langue : Fran\xe7" "ais")
+        << "one Latin-1 byte for the c cedilla";
 }
 
 // ---- the loader on small files ----
@@ -253,7 +258,7 @@ TEST_F(MenuLoader, TheListDecidesHowManyLanguagesLoad)
     remove("languages.txt");
     load();
     EXPECT_EQ(g_language_count, 1);
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "English");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "English");
 }
 
 TEST_F(MenuLoader, MissingFilesFallBackToEnglishOrLeaveTheLanguageOut)
@@ -263,7 +268,7 @@ TEST_F(MenuLoader, MissingFilesFallBackToEnglishOrLeaveTheLanguageOut)
     ASSERT_EQ(g_language_count, 2);
     g_language_num = 1.0f;
     menu_parse_text();
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "English") << "no menu_de.txt: English words under de";
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "English") << "no menu_de.txt: English words under de";
 
     // An emptied menu_de.txt also gives English words under de, and the log says why.
     write("menu_de.txt", "");
@@ -271,7 +276,7 @@ TEST_F(MenuLoader, MissingFilesFallBackToEnglishOrLeaveTheLanguageOut)
     load();
     ASSERT_EQ(g_language_count, 2);
     menu_parse_text();
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "English");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "English");
     EXPECT_EQ(log.count("*** [file] '../menu/menu_de.txt' is empty"), 1) << log.joined();
     EXPECT_EQ(log.count_containing("keys_de.txt"), 1) << "a missing file of a language is no damage";
     EXPECT_EQ(log.errors(), 1);
@@ -306,11 +311,11 @@ TEST_F(MenuLoader, SlotsOutsideTheTableGiveSlotZeroAndTheChoiceWraps)
     g_language_num = -1.0f;
     menu_parse_text();
     EXPECT_EQ(g_language_num, 2.0f);
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "Francais");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "Francais");
     g_language_num = 3.0f;
     menu_parse_text();
     EXPECT_EQ(g_language_num, 0.0f);
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 1), "English");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_ONE_PLAYER), "English");
 }
 
 TEST_F(MenuLoader, ALongSectionLeavesTheNextPageAlone)
@@ -318,9 +323,9 @@ TEST_F(MenuLoader, ALongSectionLeavesTheNextPageAlone)
     std::vector<std::string> long_main = {"T", "one", "b", "c", "d", "e", "f", "g", "spill1", "spill2"};
     write("menu_en.txt", menu_file({long_main, {"Settings", "Lang"}}, {"Bonus"}));
     load();
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 7), "g");
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 0), "Settings");
-    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, 1), "Lang");
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_QUIT), "g");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_TITLE), "Settings");
+    EXPECT_EQ(page_row(MENU_PAGE_SETTINGS, SETTINGS_ROW_LANGUAGE), "Lang");
 }
 
 TEST_F(MenuLoader, LongWordsAndFarColumnsAreCutAtTheirBuffers)
@@ -332,7 +337,7 @@ TEST_F(MenuLoader, LongWordsAndFarColumnsAreCutAtTheirBuffers)
     write("menu_en.txt", menu_file({main, {"S"}, video}, {huge}));
     write("keys_en.txt", std::string(40, 'k') + "\nshort\n" + huge + "\n");
     load();
-    EXPECT_EQ(page_row(MENU_PAGE_MAIN, 6), std::string(127, 'w')) << "the version does not fit behind it";
+    EXPECT_EQ(page_row(MENU_PAGE_MAIN, MAIN_ROW_HELP), std::string(127, 'w')) << "the version does not fit behind it";
     EXPECT_EQ(std::string(menu_text(0)), std::string(127, 'w'));
     EXPECT_STREQ(g_key_names[0], "xxxx") << "a name too long for its slot leaves it";
     EXPECT_STREQ(g_key_names[1], "short");
@@ -342,10 +347,11 @@ TEST_F(MenuLoader, LongWordsAndFarColumnsAreCutAtTheirBuffers)
     // The values follow at that column: a short row is padded up to it, and what does not
     // fit in the row is cut.
     g_menu_page = MENU_PAGE_VIDEO;
-    g_menu_item = 1;
+    g_menu_item = VIDEO_ROW_RESOLUTION;
     menu_control();
-    EXPECT_EQ(page_row(MENU_PAGE_VIDEO, 1), "Depth:" + std::string(120, ' ') + "6") << "640x480, cut";
-    for (int r = 1; r <= 10; r++) {
+    EXPECT_EQ(page_row(MENU_PAGE_VIDEO, VIDEO_ROW_RESOLUTION), "Depth:" + std::string(120, ' ') + "6")
+        << "640x480, cut";
+    for (int r = VIDEO_ROW_RESOLUTION; r <= VIDEO_ROW_CROSSHAIR; r++) {
         EXPECT_EQ(page_row(MENU_PAGE_VIDEO, r).size(), 127u) << r;
     }
     menu_start(MENU_START_MAIN);

@@ -276,10 +276,10 @@ TEST_F(ScoreFile, RandomBytesLoadIntoBoundedLinesStagesAndTypes)
         for (int t = 0; t < SCORE_TABLES; t++) {
             for (int first = 0; first <= 10; first++) {
                 score_format_table(items, first, t);
-                for (int i = 1; i < SCORE_PAGE_ROWS; i++) {
+                for (int i = SCORES_ROW_TABLE; i < SCORE_PAGE_ROWS; i++) {
                     ASSERT_LE(strnlen(items[i].text, sizeof(items[i].text)), 127u) << t << " " << first;
                 }
-                for (int i = 3; i < SCORE_PAGE_ROWS; i++) {
+                for (int i = SCORES_ROW_FIRST_LINE; i < SCORE_PAGE_ROWS; i++) {
                     expect_entry_line(items[i].text);
                 }
             }

@@ -321,7 +321,7 @@ TEST_F(BindFile, TheShippedDefaultsLoadCleanlyAndPlayAsTheyShould)
             if (p == 1 && a == 10) {
                 continue;   // Esc and P pause both players
             }
-            EXPECT_STRNE(g_bind_texts[a], menu_text(16)) << "player " << p << " action " << a;
+            EXPECT_STRNE(g_bind_texts[a], menu_text(LANG_TEXT_UNBOUND)) << "player " << p << " action " << a;
         }
     }
 }
@@ -475,7 +475,7 @@ TEST_F(BindControls, KeyboardTextsJoinTheKeyNamesAndShowUnboundActions)
     EXPECT_STREQ(g_bind_texts[2], "a & left") << "in key code order";
     for (int a = 0; a < BIND_TEXT_COUNT; a++) {
         if (a != 2) {
-            EXPECT_STREQ(g_bind_texts[a], menu_text(16)) << a;
+            EXPECT_STREQ(g_bind_texts[a], menu_text(LANG_TEXT_UNBOUND)) << a;
         }
     }
     input_describe_binds(BIND_SET_KEYBOARD, 1);
@@ -489,7 +489,7 @@ TEST_F(BindControls, MouseTextsListButtonsThenKeys)
     bind("mousebutton1", "smartbomb");
     bind("key32", "smartbomb");
     input_describe_binds(BIND_SET_MOUSE, 0);
-    EXPECT_EQ(std::string(g_bind_texts[9]), std::string(menu_text(14)) + " 1 & 3 & space");
+    EXPECT_EQ(std::string(g_bind_texts[9]), std::string(menu_text(LANG_TEXT_BUTTON)) + " 1 & 3 & space");
 }
 
 TEST_F(BindControls, JoystickTextsCountOnlyTheJoysticksPresent)
@@ -501,15 +501,15 @@ TEST_F(BindControls, JoystickTextsCountOnlyTheJoysticksPresent)
     bind("joy2button1", "fire_only");
     bind("key97", "fire_only");
     input_describe_binds(BIND_SET_JOYSTICK, 0);
-    EXPECT_STREQ(g_bind_texts[8], menu_text(16)) << "no joystick plugged in";
+    EXPECT_STREQ(g_bind_texts[8], menu_text(LANG_TEXT_UNBOUND)) << "no joystick plugged in";
 
     input_joystick_count = 1;
     input_describe_binds(BIND_SET_JOYSTICK, 0);
-    EXPECT_EQ(std::string(g_bind_texts[8]), std::string(menu_text(14)) + " 2 & 4 & 3");
-    EXPECT_EQ(std::string(g_bind_texts[10]), std::string(menu_text(15)) + " 5");
+    EXPECT_EQ(std::string(g_bind_texts[8]), std::string(menu_text(LANG_TEXT_BUTTON)) + " 2 & 4 & 3");
+    EXPECT_EQ(std::string(g_bind_texts[10]), std::string(menu_text(LANG_TEXT_DIRECTION)) + " 5");
     input_joystick_count = 2;
     input_describe_binds(BIND_SET_JOYSTICK, 0);
-    EXPECT_EQ(std::string(g_bind_texts[8]), std::string(menu_text(14)) + " 2 & 4 & 3 & 1");
+    EXPECT_EQ(std::string(g_bind_texts[8]), std::string(menu_text(LANG_TEXT_BUTTON)) + " 2 & 4 & 3 & 1");
 }
 
 TEST_F(BindControls, TextsAreCutAt127Characters)

@@ -191,7 +191,7 @@ TEST_F(GlyphGl, ScoreNumbersLieOnTheFloorAndFade)
     g_camera.pos[1] = 45.0f;
     camera_matrix();
     clear_to(0.1f, 0.1f, 0.12f);
-    snprintf(g_menu_texts[0], MENU_TEXT_SIZE, "%s", "ZERO");
+    snprintf(g_menu_texts[LANG_TEXT_BONUS], MENU_TEXT_SIZE, "%s", "ZERO");
     ScorePop pops[3] = {};
     const float places[3][2] = {{-12.0f, -6.0f}, {6.0f, -6.0f}, {-3.0f, 8.0f}};
     const int values[3] = {2500, 0, 750};
@@ -233,7 +233,7 @@ TEST_F(GlyphGl, ScoreNumbersLieOnTheFloorAndFade)
     }
     EXPECT_EQ(lit_outside(s, boxes, 40, 1), 0);
     EXPECT_LT(peak[2], peak[0] * 0.7) << "the fading number is dimmer";
-    g_menu_texts[0][0] = 0;
+    g_menu_texts[LANG_TEXT_BONUS][0] = 0;
 }
 
 using TitleGl = FrontGl;
@@ -678,10 +678,10 @@ TEST_F(MenuPagesGl, EveryPageInEveryLanguageWithTheHighlightOnItsRow)
             int count = 0;
             MenuItem *items = menu_page(page, &count);
             // A row in the middle of the page (one that can be chosen); page 8 an action.
-            int row = page == MENU_PAGE_NAME || page == MENU_PAGE_SCORES || page == MENU_PAGE_STAGE ? 1
-                      : page == MENU_PAGE_CONTROLS                         ? 10
+            int row = page == MENU_PAGE_NAME || page == MENU_PAGE_SCORES || page == MENU_PAGE_STAGE ? MENU_ROW_FIRST
+                      : page == MENU_PAGE_CONTROLS                         ? CONTROLS_ROW_FIRE_LOCK
                       : count > 3                                          ? count / 2
-                                                                           : 1;
+                                                                           : MENU_ROW_FIRST;
             g_two_player = page == MENU_PAGE_SHIPS;
             g_type_reach = 4;
             g_game_type = 2.0f;

@@ -327,14 +327,14 @@ TEST_F(Glyphs, AScoreNumberLiesFlatAndFadesPerLogicStep)
 
     // A value of 0 shows language text 0.
     glrec_events().clear();
-    snprintf(g_menu_texts[0], MENU_TEXT_SIZE, "%s", "NIL");
+    snprintf(g_menu_texts[LANG_TEXT_BONUS], MENU_TEXT_SIZE, "%s", "NIL");
     pop.value = 0;
     scorepop_draw_one(&pop);
     ends = glrec_only(GlOp::End);
     ASSERT_EQ(ends[0].count, 12);
     float u_first = std::min(std::min(ends[0].uvs[0][0], ends[0].uvs[1][0]), ends[0].uvs[2][0]);
     EXPECT_FLOAT_EQ(u_first, cell_of('N').u);
-    g_menu_texts[0][0] = 0;
+    g_menu_texts[LANG_TEXT_BONUS][0] = 0;
 
     // From life 1 on: 6 of alpha per logic step, none while paused, stopping at 0.
     pop.life = 0.8f;
