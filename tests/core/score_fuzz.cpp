@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const MenuItem &item : items) {
                 fuzz::check(strnlen(item.text, sizeof(item.text)) < sizeof(item.text));
             }
-            for (int i = 3; i < SCORE_PAGE_ROWS; i++) {
+            for (int i = SCORES_ROW_FIRST_LINE; i < SCORE_PAGE_ROWS; i++) {
                 fuzz::check(entry_line(items[i].text));
             }
         }
