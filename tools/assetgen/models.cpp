@@ -15,14 +15,6 @@
 
 namespace {
 
-// Texture flag bits of the engine's texture handle (the generator keeps its own copy).
-constexpr uint32_t TEXTURE_OWNED = 0x00010000;
-constexpr uint32_t TEXTURE_UNLIT = 0x00040000;
-constexpr uint32_t TEXTURE_DEPTH_SORTED = 0x00200000;
-constexpr uint32_t TEXTURE_MASK = 0x00800000;
-constexpr uint32_t TEXTURE_ADDITIVE = 0x01000000;
-constexpr uint32_t TEXTURE_CLAMP = 0x06000000;
-constexpr uint32_t TEXTURE_MIPMAP = 0x08000000;
 constexpr uint32_t FACE_RADIAL = 0x8000;
 constexpr int32_t MESH_LIT = 0x1000;
 constexpr int BONE_CAMERA_FACING = 1;
