@@ -4,6 +4,7 @@
 #include "assetgen/models.h"
 
 #include "assetgen/catalogue.h"
+#include "assetgen/model_math.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <set>
+
+using namespace model_math;
 
 namespace {
 
@@ -22,7 +25,6 @@ constexpr int BONE_BREAKABLE = 2;
 constexpr int TICKS_PER_SECOND = 100;
 constexpr size_t MAX_VERTICES = 8192;   // the engine's draw-vertex limit
 constexpr size_t MAX_FACES = 16384;
-constexpr float PI = 3.14159265358979f;
 // Round shapes are cut into no more sides than the play camera can tell apart: from 115
 // units up a unit is 8 pixels at 1024 x 768, and a shape's outline may stray from the
 // round it stands for by at most a pixel and a half there (the families are drawn at
@@ -43,73 +45,6 @@ int seen_sides(float r, int wanted, int least, float tolerance)
     float c = 1.0f - tolerance / (PLAY_PIXELS_PER_UNIT * r);
     int n = c <= -1.0f ? least : (int)std::ceil(PI / std::acos(c));
     return std::min(wanted, std::max(least, n));
-}
-
-struct Quat {
-    float x = 0, y = 0, z = 0, w = 1;
-};
-
-Quat quat_mul(Quat a, Quat b)
-{
-    return Quat{a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-// Turns about X, then Y, then Z (degrees).
-Quat quat_euler(Vec3 deg)
-{
-    auto axis = [](int which, float d) {
-        float h = d * PI / 360.0f;
-        Quat q{0, 0, 0, cosf(h)};
-        (which == 0 ? q.x : which == 1 ? q.y : q.z) = sinf(h);
-        return q;
-    };
-    return quat_mul(axis(2, deg.z), quat_mul(axis(1, deg.y), axis(0, deg.x)));
-}
-
-Vec3 rotate(Quat q, Vec3 v)
-{
-    // v' = v + 2 w (u x v) + 2 u x (u x v), u the vector part.
-    Vec3 u{q.x, q.y, q.z};
-    Vec3 t{2 * (u.y * v.z - u.z * v.y), 2 * (u.z * v.x - u.x * v.z), 2 * (u.x * v.y - u.y * v.x)};
-    return Vec3{v.x + q.w * t.x + (u.y * t.z - u.z * t.y), v.y + q.w * t.y + (u.z * t.x - u.x * t.z),
-                v.z + q.w * t.z + (u.x * t.y - u.y * t.x)};
-}
-
-Vec3 add(Vec3 a, Vec3 b)
-{
-    return Vec3{a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-Vec3 sub(Vec3 a, Vec3 b)
-{
-    return Vec3{a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Vec3 scaled(Vec3 a, float k)
-{
-    return Vec3{a.x * k, a.y * k, a.z * k};
-}
-
-float dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 cross(Vec3 a, Vec3 b)
-{
-    return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-Vec3 unit(Vec3 a)
-{
-    float l = sqrtf(dot(a, a));
-    return l > 0 ? scaled(a, 1.0f / l) : Vec3{0, 0, 1};
-}
-
-Vec3 place_point(const Place &p, Vec3 v)
-{
-    return add(p.pos, rotate(quat_euler(p.angles), v));
 }
 
 int ticks_of(float seconds)
@@ -574,56 +509,6 @@ void ModelBuilder::sprite(int bone, float size, const Paint &paint)
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     add_quad(bone, v, uv, paint.colour, paint, Vec3{0, 0, 1}, true);
 }
-
-namespace {
-
-float cross_z(Vec3 o, Vec3 a, Vec3 b)
-{
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Ear clipping of a simple counter-clockwise polygon in the X/Y plane: index triples,
-// each counter-clockwise. A polygon with no ear left (self-crossing) stops early.
-std::vector<std::array<int, 3>> triangulate(const std::vector<Vec3> &pts)
-{
-    std::vector<std::array<int, 3>> out;
-    std::vector<int> left;
-    for (size_t i = 0; i < pts.size(); i++) {
-        left.push_back((int)i);
-    }
-    while (left.size() > 3) {
-        size_t n = left.size();
-        bool clipped = false;
-        for (size_t i = 0; i < n && !clipped; i++) {
-            int a = left[(i + n - 1) % n], b = left[i], c = left[(i + 1) % n];
-            if (cross_z(pts[a], pts[b], pts[c]) <= 0) {
-                continue;   // a reflex or flat corner is no ear
-            }
-            bool empty = true;
-            for (int k : left) {
-                if (k != a && k != b && k != c && cross_z(pts[a], pts[b], pts[k]) >= 0 &&
-                    cross_z(pts[b], pts[c], pts[k]) >= 0 && cross_z(pts[c], pts[a], pts[k]) >= 0) {
-                    empty = false;
-                    break;
-                }
-            }
-            if (empty) {
-                out.push_back({{a, b, c}});
-                left.erase(left.begin() + (long)i);
-                clipped = true;
-            }
-        }
-        if (!clipped) {
-            return out;
-        }
-    }
-    if (left.size() == 3) {
-        out.push_back({{left[0], left[1], left[2]}});
-    }
-    return out;
-}
-
-}  // namespace
 
 void ModelBuilder::prism(int bone, Place p, const std::vector<Vec3> &outline, float height, const Paint &paint,
                          float top_scale)
