@@ -237,7 +237,8 @@ using SeedFile = std::pair<std::string, Bytes>;
 
 // The line the fuzz targets that read several files cut their input at (fuzz_files.h).
 constexpr char SEED_SEPARATOR[] = "\n=====\n";
-// Sounds of the tree longer than this (in whole KiB, rounded up) would slow every run.
+// The tree's sounds seed the WAV target when shorter than this many KiB (rounded up to
+// whole KiB); the longer ones would slow every run.
 constexpr size_t SEED_SOUND_KIB = 200;
 // "score.cfg": the flag word (0 plain, 1 scrambled), 320 records of 28 bytes whose last
 // four are the name, then 16 level words.
@@ -245,12 +246,13 @@ constexpr int SEED_SCORE_RECORDS = 320;
 constexpr size_t SEED_SCORE_RECORD_BYTES = 28;
 constexpr size_t SEED_SCORE_NAME_BYTES = 4;
 constexpr size_t SEED_SCORE_WORD_BYTES = 16 * 4;
-// The model folders whose anim.bin and model.bin seed the level target: an enemy that
-// walks, one that flies, a ship, a power-up and an explosion.
+// The model folders whose anim.bin and model.bin seed the level target: two enemies, a
+// ship, a power-up and an explosion.
 const char *const SEED_LEVEL_MODELS[] = {"beasties/robot_green", "beasties/weelee_big", "players/ship_1",
                                          "powerups/powerup_spinner", "explosions/burst_small"};
 const char *const SEED_LANGUAGES[] = {"en", "de", "fr"};
-// The settings of "config.cfg" as the game writes them (windowed), after the bindings.
+// The settings as the game saves them in "config.cfg", windowed (render_fullscreen 0);
+// the seed has the bindings before them.
 const char SEED_CONFIG_SETTINGS[] = R"(#console
 language "en"
 language_num 0.000000
