@@ -154,10 +154,11 @@ echo "== ThreadSanitizer build: the tests labelled tsan"
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/../tests/platform/tsan.supp" \
     ctest --output-on-failure -j "$jobs" -L tsan) || status=1
 
-# Fuzz runs: each reader of the player's folder for a few seconds, seeded with sample
-# files the generator writes and with the generated tree's own files. Built with clang and
-# libFuzzer in a folder of their own; skipped where the fuzzer runtime does not link.
-# Targets that read several files take them joined by the line "=====".
+# Fuzz runs: each reader of the player's folder for a few seconds, seeded with the files
+# the generator writes for them (assetgen --seeds: samples of every format, files of the
+# tree, the player's files). Built with clang and libFuzzer in a folder of their own;
+# skipped where the fuzzer runtime does not link. Targets that read several files take
+# them joined by the line "=====".
 fuzz_seconds=${FUZZ_SECONDS:-5}
 echo "== fuzz: each reader for ${fuzz_seconds} s"
 if CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -169,69 +170,6 @@ if CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TY
     tree=$PWD/build/assets
     rm -rf "$seeds"
     build/tools/assetgen --seeds "$seeds" >/dev/null
-    mkdir -p "$seeds"/{wav,config,bind,score,menu_text,level}
-    joined() {   # the files given, joined by the separator line
-        local first=1
-        for f in "$@"; do
-            [ $first -eq 1 ] || printf '\n=====\n'
-            first=0
-            cat "$f"
-        done
-    }
-    cp "$tree/styles/bitmaps/z_light.bmp" "$seeds/bmp/"
-    cp "$tree/styles/beasties/robot_green/anim.bin" "$seeds/anim/robot_green.bin"
-    find "$tree/styles/sfx" -name '*.wav' -size -200k -exec cp {} "$seeds/wav/" \;
-    cp data/bindwin32.cfg "$seeds/bind/"
-    cat data/bindwin32.cfg - >"$seeds/config/config.cfg" <<'CONFIG'
-#console
-language "en"
-language_num 0.000000
-mouse_speed 1.000000
-input_type 0.000000
-joystick_deadzone 0.300000
-input_type_2 0.000000
-joystick_deadzone_2 0.300000
-sound_devnum -1.000000
-sound_sfxvol 1.000000
-sound_menuvol 1.000000
-render_levelnum 101.000000
-render_modelnum1 1.000000
-render_modelhue1 0.000000
-render_modelnum2 2.000000
-render_modelhue2 0.000000
-render_alternaterenderpath 0.000000
-render_biggcrosshair 0.000000
-render_resolution 1.000000
-render_colourdepth 1.000000
-render_sync 0.000000
-render_brightness 0.500000
-render_16bittexture 1.000000
-render_trilinear 1.000000
-render_particles 1.000000
-render_backgroundgfx 2.000000
-render_fullscreen 0.000000
-CONFIG
-    # The "no device chosen" marker the start replaces by the default device.
-    printf 'input_type -100\n' >"$seeds/config/unchosen.cfg"
-    head -c 9028 /dev/zero >"$seeds/score/plain.cfg"
-    # Rows a game could write (no points, no time, the name "AAA"), so the fuzzer starts
-    # from a file the check keeps as well as from files it refuses.
-    {
-        printf '\000\000\000\000'
-        for _ in $(seq 320); do
-            head -c 24 /dev/zero
-            printf 'AAA\000'
-        done
-        head -c 64 /dev/zero
-    } >"$seeds/score/named.cfg"
-    { printf '\001\000\000\000'; head -c 9024 /dev/zero; } >"$seeds/score/scrambled.cfg"
-    for lang in en de fr; do
-        joined "$tree/menu/languages.txt" "$tree/menu/menu_$lang.txt" "$tree/menu/keys_en.txt" \
-            >"$seeds/menu_text/$lang.txt"
-    done
-    for model in beasties/robot_green beasties/weelee_big players/ship_1 powerups/powerup_spinner explosions/burst_small; do
-        joined "$tree/styles/$model/anim.bin" "$tree/styles/$model/model.bin" >"$seeds/level/${model##*/}.bin"
-    done
     for target in bmp model anim particle wav config bind score menu_text level; do
         corpus=$(mktemp -d)
         if GLIMMERFALL_FUZZ_BITMAPS="$tree/styles/bitmaps" build-fuzz/tests/${target}_fuzz \

@@ -3,7 +3,7 @@
 // matrices as every enemy is each tick. Reports the time per bone, and the heap and
 // pool allocations made by the timed ticks (both must be 0).
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 
 #include "assetgen/formats.h"
 #include "core/mem.h"

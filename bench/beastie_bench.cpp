@@ -4,7 +4,7 @@
 // and dying every tick). Reports the time per tick and the heap allocations of the timed
 // ticks (a steady tick makes none).
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 #include "bench_arena.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // damage test against the ship). Reports the time per tick with the enemy and bullet
 // counts and the heap allocations of the timed ticks.
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 #include "bench_arena.h"
 #include "tests/world/gunner_types.h"
 

@@ -3,7 +3,7 @@
 // them, and the beam test of 50 movers against those beams. Reports the time per tick,
 // the beams and the heap allocations of the timed ticks (a steady tick makes none).
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 #include "bench_arena.h"
 
 #include "core/file.h"

@@ -25,7 +25,7 @@
 // HUD. Without a display the benchmarks are skipped. GLIMMERFALL_BENCH_TREE names another
 // generated tree to draw (another build's models, the same engine).
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 #include "bench/bench_window.h"
 #include "bench/hud_scene.h"
 #include "bench/particle_scene.h"

@@ -7,7 +7,7 @@
 // timed beside it. Reports the time of both, the counts, and the heap
 // allocations of the timed ticks (0 is the goal).
 
-#include "alloc_count.h"
+#include "tests/support/alloc_count.h"
 #include "bench_arena.h"
 #include "bench/particle_scene.h"
 #include "tests/world/gunner_types.h"

@@ -48,36 +48,24 @@ static void mat4_multiply_right(float m[4][4], const float r[4][4])
     }
 }
 
-static void mat4_rotate_x(float m[4][4], float s, float c)
-{
-    float r[4][4];
-    mat4_identity(r);
-    r[1][1] = c;
-    r[1][2] = s;
-    r[2][1] = -s;
-    r[2][2] = c;
-    mat4_multiply_right(m, r);
-}
+// The axes a turn is about.
+constexpr int MAT4_AXIS_X = 0;
+constexpr int MAT4_AXIS_Y = 1;
+constexpr int MAT4_AXIS_Z = 2;
 
-static void mat4_rotate_y(float m[4][4], float s, float c)
+// m = m x the turn about axis by the angle whose sine and cosine are s and c: the two
+// other axes, in cyclic order (Y and Z about X, Z and X about Y, X and Y about Z), turn
+// into each other.
+static void mat4_rotate(float m[4][4], int axis, float s, float c)
 {
+    const int i = (axis + 1) % 3;
+    const int j = (axis + 2) % 3;
     float r[4][4];
     mat4_identity(r);
-    r[0][0] = c;
-    r[0][2] = -s;
-    r[2][0] = s;
-    r[2][2] = c;
-    mat4_multiply_right(m, r);
-}
-
-static void mat4_rotate_z(float m[4][4], float s, float c)
-{
-    float r[4][4];
-    mat4_identity(r);
-    r[0][0] = c;
-    r[0][1] = s;
-    r[1][0] = -s;
-    r[1][1] = c;
+    r[i][i] = c;
+    r[i][j] = s;
+    r[j][i] = -s;
+    r[j][j] = c;
     mat4_multiply_right(m, r);
 }
 
@@ -105,8 +93,8 @@ void hue_build_matrix(float degrees)
     float m[4][4];
     mat4_identity(m);
     // Turn the grey axis onto Z.
-    mat4_rotate_x(m, inv_sqrt2, inv_sqrt2);
-    mat4_rotate_y(m, -inv_sqrt3, sqrt2_over_sqrt3);
+    mat4_rotate(m, MAT4_AXIS_X, inv_sqrt2, inv_sqrt2);
+    mat4_rotate(m, MAT4_AXIS_Y, -inv_sqrt3, sqrt2_over_sqrt3);
     // Shear so that the luminance vector stands on Z too: the rotation about Z then
     // leaves the luminance of every colour as it was.
     float lum[3];
@@ -115,11 +103,11 @@ void hue_build_matrix(float degrees)
     float sy = lum[1] / lum[2];
     mat4_shear_z(m, sx, sy);
     float a = degrees * DEG2RAD;
-    mat4_rotate_z(m, sinf(a), cosf(a));
+    mat4_rotate(m, MAT4_AXIS_Z, sinf(a), cosf(a));
     mat4_shear_z(m, -sx, -sy);
     // And back from Z to the grey axis.
-    mat4_rotate_y(m, inv_sqrt3, sqrt2_over_sqrt3);
-    mat4_rotate_x(m, -inv_sqrt2, inv_sqrt2);
+    mat4_rotate(m, MAT4_AXIS_Y, inv_sqrt3, sqrt2_over_sqrt3);
+    mat4_rotate(m, MAT4_AXIS_X, -inv_sqrt2, inv_sqrt2);
     for (int i = 0; i < 4; i++) {
         for (int j = 0; j < 4; j++) {
             g_hue_matrix[i][j] = m[i][j];

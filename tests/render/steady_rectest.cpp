@@ -14,14 +14,12 @@
 #include "render/particle.h"
 #include "tests/render/model_files.h"
 #include "tests/render/particle_effect.h"
+#include "tests/support/alloc_count.h"
 #include "world/animplay.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-// Calls of operator new so far (alloc_count_rectest.cpp).
-long rec_news();
 
 namespace {
 
@@ -154,13 +152,13 @@ TEST_F(Steady, AHundredFramesAllocateNothing)
         frame(0, actors);   // whatever a first frame sets up
         int blocks = pool_blocks();
         size_t usage = mem_usage;
-        long news = rec_news();
+        size_t news = alloc_count_all();
         for (int f = 1; f <= 100; f++) {
             frame(f, actors);
         }
         EXPECT_EQ(pool_blocks(), blocks) << "path " << path;
         EXPECT_EQ(mem_usage, usage) << "path " << path;
-        EXPECT_EQ(rec_news(), news) << "path " << path;
+        EXPECT_EQ(alloc_count_all(), news) << "path " << path;
     }
     EXPECT_GT(g_batch_max_faces, 500) << "the frames did draw";
     EXPECT_GT(robot->model->serial, 3u * 200u) << "every robot drawn at once every frame";
@@ -210,13 +208,13 @@ TEST_F(Steady, ParticleFramesAllocateNothing)
         particle_frame(f);
     }
     int blocks = pool_blocks();
-    long news = rec_news();
+    size_t news = alloc_count_all();
     int rings = g_particle_ring_blocks;
     for (int f = 100; f < 200; f++) {
         particle_frame(f);
     }
     // Read before any failure message allocates.
-    const long news_after = rec_news();
+    const size_t news_after = alloc_count_all();
     EXPECT_EQ(pool_blocks(), blocks);
     EXPECT_EQ(news_after, news);
     EXPECT_EQ(g_particle_ring_blocks, rings);

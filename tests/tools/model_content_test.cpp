@@ -254,4 +254,36 @@ TEST_F(ModelContent, FamiliesCarryTheEnginesNamesSpheresAndBitmaps)
     }
 }
 
+// A model that breaks one of the engine's conventions is refused, whichever step of the
+// files finds it, with the model's name and the fault; the same model kept to them passes.
+TEST(ModelBuilderChecks, AFaultyModelIsRefusedNamingTheModelAndTheFault)
+{
+    static Bitmap plate;
+    plate.name = "plate";
+    enum Fault { NONE, ROOT, TRACK_TWICE, NO_SUCH_DEFAULT };
+    auto finish = [](Fault fault, std::string &error) {
+        ModelBuilder m("tests", "faulty");
+        int root = m.bone(fault == ROOT ? "body" : "mainbone_x");
+        int arm = m.bone("arm", root).at(0, 0, 1);
+        m.box(arm, at(0, 0, 0), {1, 1, 1}, paint_plate(&plate, 0x808080));
+        m.track("wave", arm).key(0.2f).turn(arm, 0, 30, 0);
+        if (fault == TRACK_TWICE) {
+            m.track("wave", arm).key(0.2f);
+        }
+        m.defaults({fault == NO_SUCH_DEFAULT ? "nod" : "wave"});
+        ModelFiles files;
+        return m.finish(files, error);
+    };
+    std::string error;
+    EXPECT_TRUE(finish(NONE, error)) << error;
+    const std::pair<Fault, const char *> faults[] = {{ROOT, "mainbone_x"}, {TRACK_TWICE, "wave"},
+                                                     {NO_SUCH_DEFAULT, "nod"}};
+    for (const auto &[fault, named] : faults) {
+        error.clear();
+        EXPECT_FALSE(finish(fault, error)) << named;
+        EXPECT_EQ(error.rfind("tests/faulty: ", 0), 0u) << error;
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+    }
+}
+
 }  // namespace

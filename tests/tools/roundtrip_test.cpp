@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -420,7 +421,18 @@ TEST_F(RoundTrip, WavLoadsThroughSdlAsTheDeviceFormat)
 
 TEST_F(RoundTrip, FuzzSeedsAreAcceptedByTheLoaders)
 {
-    ASSERT_EQ(samples_write_seeds(dir.path()), 7);
+    // Every fuzz target has seeds, and the count returned is the files written.
+    int written = samples_write_seeds(dir.path());
+    int files = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(written, files);
+    for (const char *target : {"bmp", "model", "anim", "particle", "wav", "config", "bind", "score", "menu_text",
+                               "level"}) {
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::is_empty(dir.file(target), ec) || ec) << target;
+    }
     for (const char *name : {"bmp/rgb_5x3.bmp", "bmp/pal_5x3.bmp", "bmp/grey_7x4.bmp"}) {
         int w, h, ch = 0;
         uint8_t *px = file_load_bmp(dir.file(name).c_str(), &w, &h, &ch);

@@ -4,11 +4,8 @@
 
 #include "tests/world/shot_fixture.h"
 
+#include "tests/support/alloc_count.h"
 #include "world/recycle.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -163,71 +160,6 @@ TEST_F(Bullets, ABeamTiedToAShotLetsGoWhenTheShotsAreFreed)
     fizz_update_all();   // reads no freed matrix (the sanitizer build checks)
 }
 
-}  // namespace
-
-namespace {
-
-// The test program's heap: every operator new counted, so that a test can show a steady
-// stretch of play asks the heap for nothing.
-std::atomic<long> g_heap_news{0};
-
-}  // namespace
-
-// The replacement pairs malloc with free on purpose: g++ cannot see that both halves are
-// this program's own.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void *operator new(size_t n)
-{
-    g_heap_news++;
-    void *p = std::malloc(n ? n : 1);
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-void *operator new[](size_t n)
-{
-    return operator new(n);
-}
-void *operator new(size_t n, const std::nothrow_t &) noexcept
-{
-    g_heap_news++;
-    return std::malloc(n ? n : 1);
-}
-void *operator new[](size_t n, const std::nothrow_t &) noexcept
-{
-    g_heap_news++;
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void *p, const std::nothrow_t &) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void *p, const std::nothrow_t &) noexcept
-{
-    std::free(p);
-}
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void *p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void *p, size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void *p, size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
-
 // A second of steady fire (a shot a tick into a row of enemies, each shot hitting, dying
 // and removed) and a second wave of enemies (launched, killed, removed, launched again)
 // take every record and array from the ones the first gave back: no heap allocation.
@@ -249,10 +181,10 @@ TEST_F(Bullets, SteadyFireAndASecondWaveAllocateNothing)
     };
     fire(0, 500);   // the shots in the air as many as they will be (a shot's flight is 4 s)
     ASSERT_GT(g_bullet_count, 10);
-    long news = g_heap_news;
+    size_t news = alloc_count_all();
     int blocks = g_recycle_heap_blocks;
     fire(500, 100);
-    EXPECT_EQ(g_heap_news - news, 0) << "a steady second of fire";
+    EXPECT_EQ(alloc_count_all() - news, 0u) << "a steady second of fire";
     EXPECT_EQ(g_recycle_heap_blocks - blocks, 0);
 
     auto wave = [&] {
@@ -272,10 +204,10 @@ TEST_F(Bullets, SteadyFireAndASecondWaveAllocateNothing)
         listed++;
     }
     wave();
-    news = g_heap_news;
+    news = alloc_count_all();
     blocks = g_recycle_heap_blocks;
     wave();
-    EXPECT_EQ(g_heap_news - news, 0) << "a second wave of spawns";
+    EXPECT_EQ(alloc_count_all() - news, 0u) << "a second wave of spawns";
     EXPECT_EQ(g_recycle_heap_blocks - blocks, 0);
     int after = 0;
     for (Beastie *b = g_beasties; b; b = b->next) {

@@ -46,6 +46,17 @@ constexpr int WAV_RATE = 22050;
 // RIFF WAVE, PCM, 22050 Hz, 16-bit little-endian, mono.
 Bytes wav_write(const std::vector<int16_t> &samples);
 
+// Texture flag bits of the engine's texture handle, as "model.bin" and the particle file
+// store them (the generator keeps its own copy, apart from the engine's).
+constexpr uint32_t TEXTURE_OWNED = 0x00010000;
+constexpr uint32_t TEXTURE_UNLIT = 0x00040000;
+constexpr uint32_t TEXTURE_DEPTH_SORTED = 0x00200000;
+constexpr uint32_t TEXTURE_RGBA = 0x00400000;   // the colour bitmap loaded with four channels
+constexpr uint32_t TEXTURE_MASK = 0x00800000;
+constexpr uint32_t TEXTURE_ADDITIVE = 0x01000000;
+constexpr uint32_t TEXTURE_CLAMP = 0x06000000;   // both ways
+constexpr uint32_t TEXTURE_MIPMAP = 0x08000000;
+
 // "model.bin": the mesh file.
 struct MeshDrawVertex {
     float u = 0, v = 0;

@@ -1,7 +1,8 @@
 // main.cpp -- assetgen: writes the game's asset tree.
 //
 //   assetgen ROOT [--font FILE]      the tree: ROOT/styles, ROOT/menu, ROOT/run
-//   assetgen --seeds DIR             sample files of every format (fuzz seeds)
+//   assetgen --seeds DIR             the fuzz runs' seeds: sample files of every format,
+//                                    files of the tree, the player's files
 //   assetgen --preview DIR [--font FILE]   PNG previews of the drawn pictures
 
 #include "assetgen/art.h"

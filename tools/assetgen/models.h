@@ -24,6 +24,7 @@
 
 #include "assetgen/formats.h"
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -305,6 +306,19 @@ private:
         float arrive, leave;
         float ground;   // cumulative forward distance
     };
+
+    // The steps of finish (model_write.cpp), in order; those that check return false with
+    // the reason in why.
+    bool check_bones(std::string &why) const;
+    void write_skeleton(AnimFile &a) const;
+    bool write_tracks(AnimFile &a, std::string &why) const;
+    bool check_track(const Track &t, std::string &why) const;
+    void write_track(const Track &t, AnimFile &a) const;
+    std::array<float, 10> key_pose(const Key &k, int bone) const;
+    bool write_defaults(AnimFile &a, std::string &why) const;
+    bool write_mesh(ModelFiles &out, std::string &why) const;
+    std::vector<uint32_t> write_positions(MeshFile &m) const;
+    bool write_faces(ModelFiles &out, const std::vector<uint32_t> &first) const;
 
     float outline_pixels() const;   // the round shapes' outline tolerance
     int add_position(int bone, Vec3 p);

@@ -23,8 +23,8 @@ constexpr uint32_t FX_OWNERLESS = 0x4000;
 
 // Texture flags: owned, four channels with the brightness as alpha, clamped both ways,
 // mip-mapped; glows add light, smoke covers.
-constexpr uint32_t FX_TEXTURE = 0x00010000u | 0x00400000u | 0x02000000u | 0x04000000u | 0x08000000u;
-constexpr uint32_t FX_ADDITIVE = 0x01000000u;
+constexpr uint32_t FX_TEXTURE = TEXTURE_OWNED | TEXTURE_RGBA | TEXTURE_CLAMP | TEXTURE_MIPMAP;
+constexpr uint32_t FX_ADDITIVE = TEXTURE_ADDITIVE;
 
 constexpr const char *FX_BITMAPS = "../styles/bitmaps/";
 

@@ -1,9 +1,17 @@
-// samples.cpp -- small sample files of every format.
+// samples.cpp -- small sample files of every format, and the seeds of the fuzz runs.
 
 #include "assetgen/samples.h"
 
+#include "assetgen/catalogue.h"
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifndef ASSETGEN_BINDINGS
+#define ASSETGEN_BINDINGS "data/bindwin32.cfg"
+#endif
 
 MeshFile sample_mesh()
 {
@@ -221,9 +229,94 @@ static bool samples_put(const std::filesystem::path &path, const Bytes &bytes)
     return fclose(f) == 0 && put == bytes.size();
 }
 
-int samples_write_seeds(const std::string &dir)
+// ---- seeds of the fuzz runs
+
+namespace {
+
+using SeedFile = std::pair<std::string, Bytes>;
+
+// The line the fuzz targets that read several files cut their input at (fuzz_files.h).
+constexpr char SEED_SEPARATOR[] = "\n=====\n";
+// The tree's sounds seed the WAV target when shorter than this many KiB (rounded up to
+// whole KiB); the longer ones would slow every run.
+constexpr size_t SEED_SOUND_KIB = 200;
+// "score.cfg": the flag word (0 plain, 1 scrambled), 320 records of 28 bytes whose last
+// four are the name, then 16 level words.
+constexpr int SEED_SCORE_RECORDS = 320;
+constexpr size_t SEED_SCORE_RECORD_BYTES = 28;
+constexpr size_t SEED_SCORE_NAME_BYTES = 4;
+constexpr size_t SEED_SCORE_WORD_BYTES = 16 * 4;
+// The model folders whose anim.bin and model.bin seed the level target: two enemies, a
+// ship, a power-up and an explosion.
+const char *const SEED_LEVEL_MODELS[] = {"beasties/robot_green", "beasties/weelee_big", "players/ship_1",
+                                         "powerups/powerup_spinner", "explosions/burst_small"};
+const char *const SEED_LANGUAGES[] = {"en", "de", "fr"};
+// The settings as the game saves them in "config.cfg", windowed (render_fullscreen 0);
+// the seed has the bindings before them.
+const char SEED_CONFIG_SETTINGS[] = R"(#console
+language "en"
+language_num 0.000000
+mouse_speed 1.000000
+input_type 0.000000
+joystick_deadzone 0.300000
+input_type_2 0.000000
+joystick_deadzone_2 0.300000
+sound_devnum -1.000000
+sound_sfxvol 1.000000
+sound_menuvol 1.000000
+render_levelnum 101.000000
+render_modelnum1 1.000000
+render_modelhue1 0.000000
+render_modelnum2 2.000000
+render_modelhue2 0.000000
+render_alternaterenderpath 0.000000
+render_biggcrosshair 0.000000
+render_resolution 1.000000
+render_colourdepth 1.000000
+render_sync 0.000000
+render_brightness 0.500000
+render_16bittexture 1.000000
+render_trilinear 1.000000
+render_particles 1.000000
+render_backgroundgfx 2.000000
+render_fullscreen 0.000000
+)";
+// The "no device chosen" marker the start replaces by the default device.
+const char SEED_CONFIG_UNCHOSEN[] = "input_type -100\n";
+
+// The bytes of the tree's file at path (relative to its root); empty when the catalogue
+// has no such file.
+Bytes tree_file(const std::string &path)
 {
-    std::filesystem::path root(dir);
+    for (const AssetEntry &e : asset_catalogue()) {
+        if (e.path == path) {
+            return asset_build(e);
+        }
+    }
+    return Bytes{};
+}
+
+// The files given, joined by the separator line; empty when one of them is.
+Bytes joined(std::initializer_list<Bytes> files)
+{
+    Bytes out;
+    bool first = true;
+    for (const Bytes &f : files) {
+        if (f.empty()) {
+            return Bytes{};
+        }
+        if (!first) {
+            put_text(out, SEED_SEPARATOR);
+        }
+        first = false;
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+// Sample files of the formats the generator writes.
+void add_format_seeds(std::vector<SeedFile> &files)
+{
     std::vector<uint8_t> indexes;
     Palette palette;
     sample_paletted(5, 3, indexes, palette);
@@ -231,17 +324,91 @@ int samples_write_seeds(const std::string &dir)
     for (size_t i = 0; i < mask.v.size(); i++) {
         mask.v[i] = (uint8_t)(i * 9);
     }
-    const std::pair<const char *, Bytes> files[] = {
-        {"bmp/rgb_5x3.bmp", bmp_write_24(sample_image(5, 3))},
-        {"bmp/rgb_2x2.bmp", bmp_write_24(sample_image(2, 2))},
-        {"bmp/pal_5x3.bmp", bmp_write_8(5, 3, indexes, palette)},
-        {"bmp/grey_7x4.bmp", bmp_write_grey(mask)},
-        {"model/model.bin", model_write(sample_mesh())},
-        {"anim/anim.bin", anim_write(sample_anim())},
-        {"particle/sample.bin", particle_write(sample_particle())},
-    };
+    files.push_back({"bmp/rgb_5x3.bmp", bmp_write_24(sample_image(5, 3))});
+    files.push_back({"bmp/rgb_2x2.bmp", bmp_write_24(sample_image(2, 2))});
+    files.push_back({"bmp/pal_5x3.bmp", bmp_write_8(5, 3, indexes, palette)});
+    files.push_back({"bmp/grey_7x4.bmp", bmp_write_grey(mask)});
+    files.push_back({"model/model.bin", model_write(sample_mesh())});
+    files.push_back({"anim/anim.bin", anim_write(sample_anim())});
+    files.push_back({"particle/sample.bin", particle_write(sample_particle())});
+}
+
+// The tree's own files: a bitmap, a skeleton, the shorter sounds, each language's texts
+// and the model folders, the texts and models joined as their targets read them.
+void add_tree_seeds(std::vector<SeedFile> &files)
+{
+    const std::string styles = std::string(ASSET_STYLES) + "/";
+    const std::string menu = std::string(ASSET_MENU) + "/";
+    files.push_back({"bmp/z_light.bmp", tree_file(styles + "bitmaps/z_light.bmp")});
+    files.push_back({"anim/robot_green.bin", tree_file(styles + "beasties/robot_green/anim.bin")});
+    for (const AssetEntry &e : asset_catalogue()) {
+        if (e.kind != AssetKind::Sound) {
+            continue;
+        }
+        Bytes sound = asset_build(e);
+        if ((sound.size() + 1023) / 1024 < SEED_SOUND_KIB) {
+            files.push_back({"wav/" + std::filesystem::path(e.path).filename().string(), sound});
+        }
+    }
+    for (const char *lang : SEED_LANGUAGES) {
+        files.push_back({"menu_text/" + std::string(lang) + ".txt",
+                         joined({tree_file(menu + "languages.txt"), tree_file(menu + "menu_" + lang + ".txt"),
+                                 tree_file(menu + "keys_en.txt")})});
+    }
+    for (const char *model : SEED_LEVEL_MODELS) {
+        std::string folder = styles + model + "/";
+        files.push_back({"level/" + std::filesystem::path(model).filename().string() + ".bin",
+                         joined({tree_file(folder + "anim.bin"), tree_file(folder + "model.bin")})});
+    }
+}
+
+// The player's files: the shipped bindings, a config.cfg with them and the settings, the
+// unchosen device's marker, and score.cfg plain, with rows a game could write (no points,
+// no time, the name "AAA": a file the check keeps, beside those it refuses) and with only
+// the flag word of a scrambled one.
+void add_player_seeds(std::vector<SeedFile> &files)
+{
+    std::ifstream in(ASSETGEN_BINDINGS, std::ios::binary);
+    Bytes bindings(std::istreambuf_iterator<char>(in), {});
+    files.push_back({"bind/bindwin32.cfg", bindings});
+    Bytes config = bindings;
+    put_text(config, SEED_CONFIG_SETTINGS);
+    files.push_back({"config/config.cfg", bindings.empty() ? Bytes{} : config});
+    Bytes unchosen;
+    put_text(unchosen, SEED_CONFIG_UNCHOSEN);
+    files.push_back({"config/unchosen.cfg", unchosen});
+
+    const size_t score_bytes = 4 + SEED_SCORE_RECORDS * SEED_SCORE_RECORD_BYTES + SEED_SCORE_WORD_BYTES;
+    files.push_back({"score/plain.cfg", Bytes(score_bytes, 0)});
+    Bytes named;
+    put_u32(named, 0);
+    for (int i = 0; i < SEED_SCORE_RECORDS; i++) {
+        named.resize(named.size() + SEED_SCORE_RECORD_BYTES - SEED_SCORE_NAME_BYTES, 0);
+        put_name(named, "AAA", SEED_SCORE_NAME_BYTES);
+    }
+    named.resize(score_bytes, 0);
+    files.push_back({"score/named.cfg", named});
+    Bytes scrambled;
+    put_u32(scrambled, 1);
+    scrambled.resize(score_bytes, 0);
+    files.push_back({"score/scrambled.cfg", scrambled});
+}
+
+}  // namespace
+
+int samples_write_seeds(const std::string &dir)
+{
+    std::filesystem::path root(dir);
+    std::vector<SeedFile> files;
+    add_format_seeds(files);
+    add_tree_seeds(files);
+    add_player_seeds(files);
     int n = 0;
-    for (const auto &f : files) {
+    for (const SeedFile &f : files) {
+        if (f.second.empty()) {
+            fprintf(stderr, "assetgen: cannot build the seed %s\n", f.first.c_str());
+            return -1;
+        }
         if (!samples_put(root / f.first, f.second)) {
             fprintf(stderr, "assetgen: cannot write %s\n", (root / f.first).string().c_str());
             return -1;

@@ -22,6 +22,9 @@ ImageRgb sample_image(int width, int height);
 // The same picture as palette indexes and its palette.
 void sample_paletted(int width, int height, std::vector<uint8_t> &indexes, Palette &palette);
 
-// Writes seeds for the fuzz runs into dir: bmp/, model/, anim/ and particle/. Returns the
-// number of files written or -1.
+// Writes the seeds of the fuzz runs into dir, a folder per target (bmp/, model/, anim/,
+// particle/, wav/, config/, bind/, score/, menu_text/, level/): the samples above, files
+// of the tree built from the catalogue, the shipped bindings (data/bindwin32.cfg) and
+// the player's files made from them. Returns the number of files written, or -1 after
+// printing the reason to stderr.
 int samples_write_seeds(const std::string &dir);

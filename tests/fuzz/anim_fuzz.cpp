@@ -5,7 +5,7 @@
 #include "core/mem.h"
 #include "core/stream.h"
 #include "world/animplay.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "game/menu.h"
 #include "game/menu_local.h"
 #include "platform/bind.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cmath>
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include "platform/bind.h"
 #include "platform/input.h"
 #include "platform/input_local.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>

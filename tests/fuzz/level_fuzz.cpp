@@ -16,7 +16,7 @@
 #include "render/model.h"
 #include "render/tex.h"
 #include "render/zgl.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 #include "tests/render/gl_recorder.h"
 #include "world/actor.h"
 #include "world/animplay.h"

@@ -16,7 +16,7 @@
 #include "platform/bind.h"
 #include "platform/input.h"
 #include "platform/zwin.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "core/mem.h"
 #include "platform/sound_local.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>

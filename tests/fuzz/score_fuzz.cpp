@@ -11,7 +11,7 @@
 #include "game/menu.h"
 #include "game/scorefile.h"
 #include "script/script_store.h"
-#include "tests/core/fuzz_files.h"
+#include "tests/fuzz/fuzz_files.h"
 
 #include <cstddef>
 #include <cstdint>
