@@ -32,13 +32,13 @@ constexpr uint32_t BEASTIE_END_MARK_COLOUR = 0xFF40FF40u;
 namespace {
 
 // The pair snapshot of the list pass: the live main-list enemies from the one whose turn
-// it is onwards, in list order, with their floor position and reach, and the same laid
-// out cell by cell of a grid over the floor. Each turn looks through the cells near the
-// enemy instead of testing every later one, then tests the pairs found in list order,
-// exactly as a walk of the list would. The snapshot stays exact: an enemy only becomes
-// live in its own update (after its turn in the pairs), an entry a crystal contact moved
-// leaves its cell for a short list every turn looks through, and a listing during the
-// pass makes the next turn take a new snapshot.
+// it is onwards, in list order, with their floor position and reach, and their entries
+// cell by cell of a grid over the floor. Each turn looks through the cells near the enemy
+// instead of testing every later one, then tests the pairs found in list order, exactly
+// as a walk of the list would. The snapshot stays exact: an enemy only becomes live in its
+// own update (after its turn in the pairs), an entry a crystal contact moved leaves its
+// cell for a short list every turn looks through, and a listing during the pass makes the
+// next turn take a new snapshot.
 constexpr int PAIR_GRID = 32;                  // cells a side
 constexpr int PAIR_CELLS = PAIR_GRID * PAIR_GRID;
 constexpr float PAIR_CELL = 8.0f;              // units a cell
@@ -50,17 +50,15 @@ struct PairSnapshot {
     float z[BEASTIE_MAX];
     float reach[BEASTIE_MAX];
     int cell[BEASTIE_MAX];
-    int slot[BEASTIE_MAX];            // where each entry stands in its cell's run
-    uint8_t moved[BEASTIE_MAX];
+    int slot[BEASTIE_MAX];            // where each entry stands in slot_entry
     int cell_start[PAIR_CELLS + 1];   // the cells' runs of slots
-    int slot_entry[BEASTIE_MAX + 7];  // entries cell by cell, in list order within a cell;
+    int slot_entry[BEASTIE_MAX];      // entries cell by cell, in list order within a cell;
                                       // -1 once the entry left its cell
-    float slot_x[BEASTIE_MAX + 7];    // (7 more: a run is read eight at a time)
-    float slot_z[BEASTIE_MAX + 7];
-    float slot_reach[BEASTIE_MAX + 7];
+    float slot_x[BEASTIE_MAX];        // their position and reach as snapshot, slot by slot,
+                                      // so that a run reads straight through
+    float slot_z[BEASTIE_MAX];
+    float slot_reach[BEASTIE_MAX];
     int moved_list[BEASTIE_MAX];      // entries out of their cells
-    uint64_t found_bits[BEASTIE_MAX / 64];   // a turn's finds by entry while it looks;
-                                             // all 0 between looks
     int moved_count;
     int found[BEASTIE_MAX];           // one turn's pairs, in list order
     int count;
@@ -99,7 +97,6 @@ void beasties_snapshot(Beastie *from)
             p.reach[n] = beastie_reach(b);
             p.max_reach = p.reach[n] > p.max_reach ? p.reach[n] : p.max_reach;
             p.cell[n] = beasties_pair_column(p.z[n]) * PAIR_GRID + beasties_pair_column(p.x[n]);
-            p.moved[n] = 0;
             p.cell_start[p.cell[n] + 1]++;
             n++;
         }
@@ -123,97 +120,50 @@ void beasties_snapshot(Beastie *from)
     g_beasties_listed = 0;
 }
 
-// Entry j at (x, z) with reach r within reach of (ax, az, ra)? A little wider than the
+// (x, z) with reach r within reach of (ax, az) with reach ra? A little wider than the
 // pair test itself, so rounding never hides a pair.
-bool beasties_pair_near(float ax, float az, float ra, float x, float z, float r)
+inline bool beasties_pair_near(float ax, float az, float ra, float x, float z, float r)
 {
     float dx = x - ax, dz = z - az, d = ra + r;
     return dx * dx + dz * dz <= d * d * 1.0001f + 1e-4f;
 }
 
-// beasties_pairs_near's work with a vector of V (floats) and VI (ints) for a run's slots.
-template <class V, class VI> __attribute__((always_inline)) inline int beasties_pairs_near_in(int i, int after)
+// The entries after `after` within reach of entry i, in list order; their count.
+int beasties_pairs_near(int i, int after)
 {
-    constexpr int LANES = (int)(sizeof(V) / sizeof(float));
     PairSnapshot &p = g_pairs;
     float ax = p.x[i], az = p.z[i], ra = p.reach[i];
     float window = ra + p.max_reach;
     int x0 = beasties_pair_column(ax - window), x1 = beasties_pair_column(ax + window);
     int z0 = beasties_pair_column(az - window), z1 = beasties_pair_column(az + window);
+    int n = 0;
     for (int cz = z0; cz <= z1; cz++) {
-        // The cells x0 .. x1 of a row are one run of slots, tested LANES at a time; each
-        // lane is beasties_pair_near's test, float for float, and takes only the entries
-        // after `after` that did not move (theirs is -1). The finds are marked by entry.
+        // The cells x0 .. x1 of a row are one run of slots; an entry that moved left its
+        // slot as -1. A find is counted without a branch: whether an entry is later and
+        // near is hard to foretell in a crowd (with a branch, BM_BeastiesUpdateAll/500
+        // took a quarter longer: 0.72 ms against 0.58).
         int row = cz * PAIR_GRID;
         int end = p.cell_start[row + x1 + 1];
-        for (int s = p.cell_start[row + x0]; s < end; s += LANES) {
-            V x, z, r;
-            VI entry;
-            memcpy(&x, p.slot_x + s, sizeof(x));
-            memcpy(&z, p.slot_z + s, sizeof(z));
-            memcpy(&r, p.slot_reach + s, sizeof(r));
-            memcpy(&entry, p.slot_entry + s, sizeof(entry));
-            V dx = x - ax, dz = z - az, d = ra + r;
-            VI hit = (dx * dx + dz * dz <= d * d * 1.0001f + 1e-4f) & (entry > after);
-            int bits;
-            if constexpr (LANES == 8) {
-                bits = geom_v8_true_bits(hit);
-            } else {
-                bits = geom_v4_true_bits(hit);
-            }
-            if (end - s < LANES) {
-                bits &= (1 << (end - s)) - 1;
-            }
-            while (bits) {
-                int j = p.slot_entry[s + __builtin_ctz(bits)];
-                bits &= bits - 1;
-                p.found_bits[j >> 6] |= (uint64_t)1 << (j & 63);
-            }
+        for (int s = p.cell_start[row + x0]; s < end; s++) {
+            int j = p.slot_entry[s];
+            p.found[n] = j;
+            n += (j > after) & beasties_pair_near(ax, az, ra, p.slot_x[s], p.slot_z[s], p.slot_reach[s]);
         }
     }
     for (int m = 0; m < p.moved_count; m++) {
         int j = p.moved_list[m];
         if (j > after && beasties_pair_near(ax, az, ra, p.x[j], p.z[j], p.reach[j])) {
-            p.found_bits[j >> 6] |= (uint64_t)1 << (j & 63);
+            p.found[n++] = j;
         }
     }
-    // The cells were visited in grid order, not list order: the marks are read out by
-    // entry, which is list order, and cleared for the next look.
-    int n = 0;
-    for (int w = (after + 1) >> 6; w <= (p.count - 1) >> 6; w++) {
-        uint64_t bits = p.found_bits[w];
-        p.found_bits[w] = 0;
-        while (bits) {
-            p.found[n++] = (w << 6) + __builtin_ctzll(bits);
-            bits &= bits - 1;
-        }
-    }
+    // The cells were visited in grid order, not list order; entry order is list order.
+    std::sort(p.found, p.found + n);
     return n;
 }
 
-// The entries after `after` within reach of entry i, in list order; their count. Made
-// twice, the loader picking one: eight lanes for AVX2 processors, four for any other (their
-// eight-lane compares would go lane by lane). The sanitizer builds make only the four-lane
-// one (see GEOM_TWO_MAKES).
-#ifdef GEOM_SANITIZED
-int beasties_pairs_near(int i, int after)
-{
-    return beasties_pairs_near_in<geom_v4, geom_v4i>(i, after);
-}
-#else
-__attribute__((target("default"))) int beasties_pairs_near(int i, int after)
-{
-    return beasties_pairs_near_in<geom_v4, geom_v4i>(i, after);
-}
-__attribute__((target("avx2"))) int beasties_pairs_near(int i, int after)
-{
-    return beasties_pairs_near_in<geom_v8, geom_v8i>(i, after);
-}
-#endif
-
 // Writes entry j's position back after a pair test; 1 when a contact moved it (it then
 // leaves its cell for the moved list).
-inline int beasties_pair_moved(int j)
+int beasties_pair_moved(int j)
 {
     PairSnapshot &p = g_pairs;
     const float *pos = p.beastie[j]->position;
@@ -222,23 +172,11 @@ inline int beasties_pair_moved(int j)
     }
     p.x[j] = pos[0];
     p.z[j] = pos[2];
-    if (!p.moved[j]) {
-        p.moved[j] = 1;
+    if (p.slot_entry[p.slot[j]] == j) {
         p.slot_entry[p.slot[j]] = -1;
         p.moved_list[p.moved_count++] = j;
     }
     return 1;
-}
-
-// Asks the processor for what a pair test and a collider test read of b: its record's
-// first two lines (the actor's scalars: position, category and masks; see Actor) and the
-// lines of its life and candidate fields (see Beastie).
-inline void beastie_prefetch_pair(const Beastie *b)
-{
-    __builtin_prefetch((const char *)b);
-    __builtin_prefetch((const char *)b + 64);
-    __builtin_prefetch(&b->hit_clock);
-    __builtin_prefetch(&b->candidates);
 }
 
 // Records c as one of b's candidates (buffer made on first use); nothing when full.
@@ -253,9 +191,9 @@ void beastie_add_candidate(Beastie *b, Beastie *c)
     b->candidates[b->candidate_count++] = c;
 }
 
-// beasties_collide_pair's work, in line in the pair pass: 1 when two crystals met (the
-// only case that moves either of them), else 0.
-inline int beasties_collide_pair_in(Beastie *a, Beastie *b, uint32_t a_bits, float a_reach)
+// beasties_collide_pair's work: 1 when two crystals met (the only case that moves either
+// of them), else 0.
+int beasties_test_pair(Beastie *a, Beastie *b, uint32_t a_bits, float a_reach)
 {
     if ((a->category & (int)cat_crystal) && (b->category & (int)cat_crystal)) {
         float wa = a->params->weight, wb = b->params->weight;
@@ -304,15 +242,12 @@ void beasties_pair_turn(Beastie *a)
     uint32_t bits = a->move_bits;
     int n = beasties_pairs_near(i, i);
     for (int f = 0; f < n; f++) {
-        beastie_prefetch_pair(g_pairs.beastie[g_pairs.found[f]]);
-    }
-    for (int f = 0; f < n; f++) {
         int j = g_pairs.found[f];
         Beastie *b = g_pairs.beastie[j];
         if (!beastie_live(b)) {
             continue;
         }
-        if (!beasties_collide_pair_in(a, b, bits, ra)) {
+        if (!beasties_test_pair(a, b, bits, ra)) {
             continue;
         }
         int moved = beasties_pair_moved(i);
@@ -336,7 +271,7 @@ uint32_t beastie_new_mark(void)
 
 void beasties_collide_pair(Beastie *a, Beastie *b, uint32_t a_bits, float a_reach)
 {
-    beasties_collide_pair_in(a, b, a_bits, a_reach);
+    beasties_test_pair(a, b, a_bits, a_reach);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -389,10 +324,6 @@ void beasties_update_all(void)
     for (Beastie *b = g_beasties; b; b = b->next) {
         g_current_beastie = b;
         beasties_pair_turn(b);
-        // b's candidates are known now; its move tests their spheres.
-        for (int i = 0; i < b->candidate_count; i++) {
-            __builtin_prefetch(b->candidates[i]->anim.hit_spheres);
-        }
         beastie_update(b);
     }
     Beastie *room = room_beastie();

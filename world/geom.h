@@ -104,21 +104,12 @@ void geom_quat_rotate_euler(float out[3], float q[4], float delta[3]);
 // sum of products of its own row, left to right, as the scalar expression gives it.
 typedef float geom_v4 __attribute__((vector_size(16)));
 
-typedef int geom_v4i __attribute__((vector_size(16)));   // a comparison's lanes: -1 true, 0 false
-
 inline geom_v4 geom_v4_load(const float *p)
 {
     geom_v4 v;
     memcpy(&v, p, sizeof(v));
     return v;
 }
-
-// Eight floats at once, lane by lane as geom_v4, for code made for AVX2 only (without it,
-// their compares go lane by lane): the pair search's runs of slots. Loaded with memcpy
-// where used, and passed only to functions folded into their caller: a call taking or
-// returning one would change its calling convention between makes.
-typedef float geom_v8 __attribute__((vector_size(32)));
-typedef int geom_v8i __attribute__((vector_size(32)));
 
 // A function made twice, for AVX2 processors and for any other, the loader picking one.
 // Both makes do the same multiplies and sums in the same order (nothing is fused), so both
@@ -136,26 +127,6 @@ typedef int geom_v8i __attribute__((vector_size(32)));
 #else
 #define GEOM_TWO_MAKES __attribute__((target_clones("avx2", "default")))
 #endif
-
-// Bit k set where lane k of a comparison is true.
-inline int geom_v4_true_bits(geom_v4i m)
-{
-#if defined(__SSE__)
-    return __builtin_ia32_movmskps((geom_v4)m);   // the lanes' sign bits
-#else
-    return (m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8);
-#endif
-}
-
-// Bit k set where lane k of an eight-lane comparison is true: the two halves' sign bits
-// (a loop over the lanes would take each lane out on its own).
-__attribute__((always_inline)) inline int geom_v8_true_bits(const geom_v8i &m)
-{
-    geom_v4i lo, hi;
-    memcpy(&lo, &m, sizeof(lo));
-    memcpy(&hi, (const char *)&m + sizeof(lo), sizeof(hi));
-    return geom_v4_true_bits(lo) | geom_v4_true_bits(hi) << 4;
-}
 
 // out[0..2] = v[0..2]; out[3] is kept (two stores, no read of out).
 inline void geom_v4_store3(float *out, geom_v4 v)
