@@ -96,7 +96,7 @@ void BM_AnimTickCrowd(benchmark::State &state)
             anim_update(&actors[a]);
         }
     }
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     size_t pool_before = mem_usage;
     for (auto _ : state) {
         for (AnimState &st : actors) {
@@ -105,7 +105,7 @@ void BM_AnimTickCrowd(benchmark::State &state)
         }
         benchmark::ClobberMemory();
     }
-    double heap = (double)(bench_allocations() - heap_before);
+    double heap = (double)(alloc_count_ours() - heap_before);
     double pool = (double)(mem_usage - pool_before);
     state.counters["time_per_bone"] =
         benchmark::Counter((double)state.iterations() * ACTORS * BONES, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

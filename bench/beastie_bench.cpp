@@ -25,13 +25,13 @@ void BM_BeastiesUpdateAll(benchmark::State &state)
     if (!arena.ready(state, n, n >= 500 ? 400 : 100000 / n)) {
         return;
     }
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     size_t pool_before = mem_usage;
     for (auto _ : state) {
         BenchArena::tick();
         benchmark::ClobberMemory();
     }
-    state.counters["heap_allocs"] = (double)(bench_allocations() - heap_before);
+    state.counters["heap_allocs"] = (double)(alloc_count_ours() - heap_before);
     state.counters["pool_bytes"] = (double)mem_usage - (double)pool_before;
     state.counters["enemies"] = BenchArena::count();
     state.counters["candidate_peak"] = g_beastie_candidate_peak;
@@ -86,14 +86,14 @@ void BM_TriggerEvaluation(benchmark::State &state)
     Gamer *ship = new Gamer;
     const float far[3] = {500.0f, 0.0f, 500.0f};
     gamer_init(ship, actortype_find("b_robot"), far, 1.0f, 0.0f);
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     for (auto _ : state) {
         for (Beastie *b : watchers) {
             actortype_eval_states(b->type, b, b->state_values);
         }
         benchmark::ClobberMemory();
     }
-    state.counters["heap_allocs"] = (double)(bench_allocations() - heap_before);
+    state.counters["heap_allocs"] = (double)(alloc_count_ours() - heap_before);
     state.counters["time_per_enemy"] = benchmark::Counter((double)state.iterations() * (double)watchers.size(),
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -109,7 +109,7 @@ void BM_BeastiesChurn(benchmark::State &state)
     }
     uint32_t r = 11u;
     int k = 0;
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     size_t spawned = 0;
     for (auto _ : state) {
         for (int i = 0; i < 5; i++) {
@@ -127,7 +127,7 @@ void BM_BeastiesChurn(benchmark::State &state)
     }
     state.counters["enemies"] = BenchArena::count();
     state.counters["heap_allocs_per_spawn"] =
-        spawned ? (double)(bench_allocations() - heap_before) / (double)spawned : 0.0;
+        spawned ? (double)(alloc_count_ours() - heap_before) / (double)spawned : 0.0;
 }
 BENCHMARK(BM_BeastiesChurn)->Unit(benchmark::kMillisecond);
 

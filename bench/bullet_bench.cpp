@@ -43,7 +43,7 @@ void BM_BulletsAndWeaponsTick(benchmark::State &state)
     for (int i = 0; i < 400; i++) {
         tick();
     }
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     long bullets = 0;
     long ticks = 0;
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void BM_BulletsAndWeaponsTick(benchmark::State &state)
         ticks++;
         benchmark::ClobberMemory();
     }
-    state.counters["heap_allocs_per_tick"] = (double)(bench_allocations() - heap_before) / (double)ticks;
+    state.counters["heap_allocs_per_tick"] = (double)(alloc_count_ours() - heap_before) / (double)ticks;
     state.counters["bullets"] = (double)bullets / (double)ticks;
     state.counters["enemies"] = BenchArena::count();
     g_level_playing = 0;

@@ -138,12 +138,12 @@ void BM_FizzRulesAndBeamsTick(benchmark::State &state)
     if (!arena.ready(state)) {
         return;
     }
-    size_t heap_before = bench_allocations();
+    size_t heap_before = alloc_count_ours();
     for (auto _ : state) {
         BeamArena::tick();
         benchmark::ClobberMemory();
     }
-    state.counters["heap_allocs"] = (double)(bench_allocations() - heap_before);
+    state.counters["heap_allocs"] = (double)(alloc_count_ours() - heap_before);
     state.counters["fences"] = BeamArena::beams(FIZZ_ROOM_BEAM);
     state.counters["strands"] = BeamArena::beams(FIZZ_RULE_BEAM | FIZZ_BARRIER);
 }

@@ -523,14 +523,14 @@ void bench_run(benchmark::State &state, int with_gl)
     g_model_faces_drawn = 0;
     g_models_culled = 0;
     const int dropped = g_batch_dropped;
-    size_t news = bench_allocations();
-    size_t lib_news = bench_other_allocations();
+    size_t news = alloc_count_ours();
+    size_t lib_news = alloc_count_libraries();
     int blocks = bench_pool_blocks();
     for (auto _ : state) {
         bench_frame(enemies, emitters, frame++, &t);
     }
-    bench_report(state, t, bench_allocations() - news, bench_pool_blocks() - blocks);
-    state.counters["lib_news"] = (double)(bench_other_allocations() - lib_news);
+    bench_report(state, t, alloc_count_ours() - news, bench_pool_blocks() - blocks);
+    state.counters["lib_news"] = (double)(alloc_count_libraries() - lib_news);
     state.counters["max_vertices"] = g_batch_max_vertices;
     state.counters["dropped"] = g_batch_dropped - dropped;
     g_gl_ready = 1;

@@ -210,7 +210,7 @@ void BM_HeaviestWaveTick(benchmark::State &state)
             state.SkipWithError(wave.error);
             return;
         }
-        size_t heap_before = bench_allocations();
+        size_t heap_before = alloc_count_ours();
         state.ResumeTiming();
         for (int i = 0; i < WAVE_STRETCH_TICKS; i++) {
             wave.tick();
@@ -228,7 +228,7 @@ void BM_HeaviestWaveTick(benchmark::State &state)
             benchmark::ClobberMemory();
             state.ResumeTiming();
         }
-        heap += bench_allocations() - heap_before;
+        heap += alloc_count_ours() - heap_before;
     }
     state.counters["time_per_tick"] =
         benchmark::Counter((double)ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -19,12 +19,12 @@ size_t alloc_count_all(void)
     return alloc_own_news.load() + alloc_other_news.load();
 }
 
-size_t bench_allocations(void)
+size_t alloc_count_ours(void)
 {
     return alloc_own_news.load();
 }
 
-size_t bench_other_allocations(void)
+size_t alloc_count_libraries(void)
 {
     return alloc_other_news.load();
 }

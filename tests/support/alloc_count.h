@@ -12,8 +12,8 @@
 // Calls of operator new (every form) since the program started, whoever made them.
 size_t alloc_count_all(void);
 // Of those, the calls made by the program's own code (the game's libraries and the tests
-// or benchmarks, linked into the executable). The benchmarks report it under this name.
-size_t bench_allocations(void);
+// or benchmarks, linked into the executable).
+size_t alloc_count_ours(void);
 // And those made from shared libraries (the GL driver, whose shader compiler allocates
 // while it draws, the C++ library's own out-of-line code).
-size_t bench_other_allocations(void);
+size_t alloc_count_libraries(void);
