@@ -731,6 +731,58 @@ ANIM_FOLDED void anim_root_step(const AnimPlay *p, int *lowest, float root[3])
     }
 }
 
+// A blend between two key poses of the bone's track, source and to. The same two at the
+// same weight as the blend that made this pose (a held key, or a track standing still)
+// would write the same floats and is skipped; the same two at another weight keep the
+// memo's arc between them.
+ANIM_FOLDED void anim_blend_keys(BonePose *pose, AnimBlendMemo *memo, uint8_t *stale, const float *keys, int source,
+                                 int to, float w)
+{
+    const float *target = keys + POSE_FLOATS * to;
+    const float *from = keys + POSE_FLOATS * source;
+    int same_keys = memo->target == to && memo->source == source;
+    if (!same_keys || !anim_same_bits(memo->weight, w)) {
+        if (!same_keys) {
+            geom_quat_slerp_arc(&memo->arc, from, target);
+            memo->source = source;
+            memo->target = to;
+        }
+        int made = anim_blend_bone(pose, from, target, w, &memo->arc);
+        memo->weight = w;
+        *stale = made > *stale ? made : *stale;
+    }
+}
+
+// A blend from the pose the bone held when its play started (no key before the first):
+// its own arc, and a memo that matches no pair of keys.
+ANIM_FOLDED void anim_blend_from_pose(BonePose *pose, AnimBlendMemo *memo, uint8_t *stale, const BonePose *start,
+                                      const float *target, float w)
+{
+    const float *source = reinterpret_cast<const float *>(start);
+    GeomSlerpArc arc;
+    geom_quat_slerp_arc(&arc, source, target);
+    int made = anim_blend_bone(pose, source, target, w, &arc);
+    memo->target = -1;
+    *stale = made > *stale ? made : *stale;
+}
+
+// The root motion of an update, once its tick bones are blended: met along the way when
+// the pass visited every bone, else now over every bone; the change since the last
+// update goes to root_change.
+ANIM_FOLDED void anim_finish_root_motion(AnimState *st, int every_bone, int lowest, float root[3])
+{
+    const AnimDrive *drives = st->drives;
+    for (int i = 0; !every_bone && i < st->set->bone_count && lowest > -1; i++) {
+        if (drives[i].play >= 0) {
+            anim_root_step(&anim_play_pool[drives[i].play], &lowest, root);
+        }
+    }
+    for (int c = 0; c < 3; c++) {
+        st->root_change[c] = root[c] - st->last_root[c];
+        st->last_root[c] = root[c];
+    }
+}
+
 // anim_blend's work, in its two makes: late 0 blends the tick bones (every bone unless the
 // state defers the late ones) and measures the root motion; late 1 blends the late bones.
 ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
@@ -770,32 +822,11 @@ ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
         float w = p->weight;
         const float *keys = bones[i].key_poses;
         int to = drive.base + t->key_frames[p->to_key];
-        const float *target = keys + POSE_FLOATS * to;
-        AnimBlendMemo *memo = &memos[i];
         if (p->from_key >= 0) {
             int source = drive.base + t->key_frames[p->from_key];
-            const float *from = keys + POSE_FLOATS * source;
-            // The same two key poses at the same weight as the blend that made this pose
-            // (a held key, or a track standing still): it would write the same floats.
-            // The same two at another weight: the same arc between them.
-            int same_keys = memo->target == to && memo->source == source;
-            if (!same_keys || !anim_same_bits(memo->weight, w)) {
-                if (!same_keys) {
-                    geom_quat_slerp_arc(&memo->arc, from, target);
-                    memo->source = source;
-                    memo->target = to;
-                }
-                int stale = anim_blend_bone(&poses[i], from, target, w, &memo->arc);
-                memo->weight = w;
-                build_stale[i] = stale > build_stale[i] ? stale : build_stale[i];
-            }
+            anim_blend_keys(&poses[i], &memos[i], &build_stale[i], keys, source, to, w);
         } else {
-            const float *source = reinterpret_cast<const float *>(&from_poses[i]);
-            GeomSlerpArc arc;
-            geom_quat_slerp_arc(&arc, source, target);
-            int stale = anim_blend_bone(&poses[i], source, target, w, &arc);
-            memo->target = -1;
-            build_stale[i] = stale > build_stale[i] ? stale : build_stale[i];
+            anim_blend_from_pose(&poses[i], &memos[i], &build_stale[i], &from_poses[i], keys + POSE_FLOATS * to, w);
         }
     };
     // A pass over every bone runs in bone order without the order's indirection.
@@ -808,17 +839,8 @@ ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
             blend_bone(order[k]);
         }
     }
-    if (late) {
-        return;
-    }
-    for (int i = 0; !every_bone && i < set->bone_count && lowest > -1; i++) {
-        if (drives[i].play >= 0) {
-            anim_root_step(&anim_play_pool[drives[i].play], &lowest, root);
-        }
-    }
-    for (int c = 0; c < 3; c++) {
-        st->root_change[c] = root[c] - st->last_root[c];
-        st->last_root[c] = root[c];
+    if (!late) {
+        anim_finish_root_motion(st, every_bone, lowest, root);
     }
 }
 
