@@ -910,6 +910,59 @@ ANIM_FOLDED void anim_bone_times_parent(float *out, const float *parent, const A
     anim_store_column(out + 12, p0 * l[0][3] + p1 * l[1][3] + p2 * l[2][3] + geom_v4_load(parent + 12));
 }
 
+// A new sprite angle turns every camera-facing bone anew (they are tick bones).
+ANIM_FOLDED void anim_restale_camera_facing(AnimState *st)
+{
+    const AnimSet *set = st->set;
+    if (!anim_same_bits(st->sprite_angle, st->build_sprite_angle)) {
+        for (int i = 0; i < set->bone_count; i++) {
+            if (set->bones[i].camera_facing) {
+                st->build_stale[i] = ANIM_STALE_TURNED;
+            }
+        }
+        st->build_sprite_angle = st->sprite_angle;
+    }
+}
+
+// A delayed bone takes the matrix that the recording bone (delay below 0) had delay
+// updates ago.
+ANIM_FOLDED void anim_bone_from_history(float *out, const AnimState *st, int delay, int h)
+{
+    int k = st->history_index - delay;
+    while (k < 0) {
+        k += h;
+    }
+    memcpy(out, st->history + 16 * k, sizeof(float) * 16);
+}
+
+// A bone whose health is gone: its 3 x 4 is all zero, so nothing on it shows.
+ANIM_FOLDED void anim_bone_collapsed(float *out)
+{
+    for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14}) {
+        out[e] = 0.0f;
+    }
+}
+
+// Cam x L x R x S: the bone keeps the size of its parent's axes but faces the camera
+// whatever the parent's turn.
+ANIM_FOLDED void anim_bone_facing_camera(float *out, const float *parent, const AnimBuildMemo *memo)
+{
+    float len[3];
+    for (int col = 0; col < 3; col++) {
+        const float *c = parent + 4 * col;
+        len[col] = sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    }
+    float rs[9];
+    for (int col = 0; col < 3; col++) {
+        for (int row = 0; row < 3; row++) {
+            rs[col * 3 + row] = memo->col[col][row] * len[row];
+        }
+    }
+    const float pos[3] = {memo->col[0][3], memo->col[1][3], memo->col[2][3]};
+    geom_mat3_mul(out, g_camera.world, rs);
+    geom_transform_point(parent, pos, out + 12);
+}
+
 // anim_build_matrices' work, in its two makes; late as for anim_blend_poses.
 ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
 {
@@ -919,14 +972,8 @@ ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
         return;
     }
     int h = st->history ? set->history_length : 0;
-    if (!late && !anim_same_bits(st->sprite_angle, st->build_sprite_angle)) {
-        // A new sprite angle turns every camera-facing bone anew (they are tick bones).
-        for (int i = 0; i < set->bone_count; i++) {
-            if (set->bones[i].camera_facing) {
-                st->build_stale[i] = ANIM_STALE_TURNED;
-            }
-        }
-        st->build_sprite_angle = st->sprite_angle;
+    if (!late) {
+        anim_restale_camera_facing(st);
     }
     // Read once: the stale marks are bytes, and a byte's store could change anything as far
     // as the compiler knows, so the loop keeps its own copies of what it reads.
@@ -943,42 +990,20 @@ ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
         float *out = m + 16 * (i + 1);
         const float *parent = m + 16 * bone->parent;
         if (bone->delay >= 1 && h > 0) {
-            int k = st->history_index - bone->delay;
-            while (k < 0) {
-                k += h;
-            }
-            memcpy(out, st->history + 16 * k, sizeof(float) * 16);
+            anim_bone_from_history(out, st, bone->delay, h);
             return;
         }
         if (health && health[i] < 0.0f) {
-            for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14}) {
-                out[e] = 0.0f;
-            }
+            anim_bone_collapsed(out);
         } else {
             if (stale[i]) {
                 anim_make_build_memo(st, i, bone->camera_facing, stale[i] == ANIM_STALE_TURNED);
                 stale[i] = 0;
             }
-            const AnimBuildMemo *memo = &memos[i];
             if (bone->camera_facing) {
-                // Cam x L x R x S: the bone keeps the size of its parent's axes but faces
-                // the camera whatever the parent's turn.
-                float len[3];
-                for (int col = 0; col < 3; col++) {
-                    const float *c = parent + 4 * col;
-                    len[col] = sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-                }
-                float rs[9];
-                for (int col = 0; col < 3; col++) {
-                    for (int row = 0; row < 3; row++) {
-                        rs[col * 3 + row] = memo->col[col][row] * len[row];
-                    }
-                }
-                const float pos[3] = {memo->col[0][3], memo->col[1][3], memo->col[2][3]};
-                geom_mat3_mul(out, g_camera.world, rs);
-                geom_transform_point(parent, pos, out + 12);
+                anim_bone_facing_camera(out, parent, &memos[i]);
             } else {
-                anim_bone_times_parent(out, parent, memo);
+                anim_bone_times_parent(out, parent, &memos[i]);
             }
         }
         if (bone->delay < 0 && h > 0) {
