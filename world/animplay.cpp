@@ -156,16 +156,12 @@ void anim_play_init(AnimPlay *p, AnimTrack *track, float speed, uint32_t flags)
     p->ended = 0;
 }
 
-void anim_bind_set(AnimState *st, AnimSet *set)
+// One block holds the actor's arrays; it goes back to the spares of its size when the set
+// is unbound, so actors of the same set coming and going reuse their blocks. Each array
+// starts on 16 bytes; the hit spheres and light directions only when the set has them.
+static void anim_carve_arrays(AnimState *st, const AnimSet *set)
 {
-    anim_unbind_set(st);
-    if (!set) {
-        return;
-    }
     int bones = set->bone_count;
-    st->set = set;
-    // One block holds the actor's arrays; it goes back to the spares of its size when the
-    // set is unbound, so actors of the same set coming and going reuse their blocks.
     size_t at = 0;
     auto carve = [&at](size_t bytes) {
         size_t here = at;
@@ -186,15 +182,29 @@ void anim_bind_set(AnimState *st, AnimSet *set)
     st->from_pose = st->pose + bones;
     st->blend_memo = (AnimBlendMemo *)(block + at_memo);
     st->drives = (AnimDrive *)(block + at_drives);
-    st->drives_valid = 0;
     st->build_memo = (AnimBuildMemo *)(block + at_build);
     st->build_stale = (uint8_t *)(block + at_stale);
     st->bone_order = (uint8_t *)(block + at_order);
+    st->bone_health = (float *)(block + at_health);
+    if (set->sphere_count > 0) {
+        st->hit_spheres = (HitSphere *)(block + at_spheres);
+    }
+    if (set->lit_count > 0) {
+        st->light_dirs = (float(*)[3])(block + at_light);
+    }
+}
+
+// The arrays' first contents: every bone at its first key (the rest pose without one), in
+// bone order and all of them tick bones, with the set's health, no blend memo and every
+// matrix to build; the spheres at the set's radii, the light directions zero.
+static void anim_fill_arrays(AnimState *st, const AnimSet *set)
+{
+    int bones = set->bone_count;
+    st->drives_valid = 0;
     for (int i = 0; i < bones; i++) {
         st->bone_order[i] = (uint8_t)i;
     }
     st->tick_count = bones;
-    st->bone_health = (float *)(block + at_health);
     for (int i = 0; i < bones; i++) {
         const AnimBone *b = &set->bones[i];
         if (b->key_count > 0) {
@@ -209,21 +219,21 @@ void anim_bind_set(AnimState *st, AnimSet *set)
         st->blend_memo[i] = AnimBlendMemo{-1, -1, 0.0f, {}};
         st->build_stale[i] = ANIM_STALE_TURNED;
     }
-    if (set->sphere_count > 0) {
-        st->hit_spheres = (HitSphere *)(block + at_spheres);
-        for (int i = 0; i < set->sphere_count; i++) {
-            st->hit_spheres[i] = HitSphere{set->spheres[i].radius, {0, 0, 0}, set->spheres[i].matrix};
-        }
+    for (int i = 0; i < set->sphere_count; i++) {
+        st->hit_spheres[i] = HitSphere{set->spheres[i].radius, {0, 0, 0}, set->spheres[i].matrix};
     }
     if (set->lit_count > 0) {
-        st->light_dirs = (float(*)[3])(block + at_light);
         for (int i = 0; i <= bones; i++) {
             st->light_dirs[i][0] = st->light_dirs[i][1] = st->light_dirs[i][2] = 0.0f;
         }
     }
-    // Default 0 shows its key 0 at once: played from key 0 to key 0 for one blend, that
-    // pose becomes the pose to blend from, and from key -2 fires its start events on the
-    // first update before it runs on from key 0.
+}
+
+// The set's default animations start. Default 0 shows its key 0 at once: played from key
+// 0 to key 0 for one blend, that pose becomes the pose to blend from, and from key -2 fires
+// its start events on the first update before it runs on from key 0.
+static void anim_start_defaults(AnimState *st, AnimSet *set)
+{
     int first = set->defaults[0];
     if (first >= 0 && first < set->track_count && anim_play(st, first, 1.0f, 0)) {
         AnimPlay *p = anim_find_play(st, &set->tracks[first]);
@@ -235,6 +245,18 @@ void anim_bind_set(AnimState *st, AnimSet *set)
     for (int i = 1; i < ANIM_DEFAULTS && set->defaults[i] >= 0; i++) {
         anim_play(st, set->defaults[i], 1.0f, 0);
     }
+}
+
+void anim_bind_set(AnimState *st, AnimSet *set)
+{
+    anim_unbind_set(st);
+    if (!set) {
+        return;
+    }
+    st->set = set;
+    anim_carve_arrays(st, set);
+    anim_fill_arrays(st, set);
+    anim_start_defaults(st, set);
     anim_reset_root_offset(st);
     st->sprite_angle = 0.0f;
     st->build_sprite_angle = 0.0f;
