@@ -53,7 +53,9 @@ static void model_copy_name(char dst[MODEL_NAME_SIZE], const uint8_t src[MODEL_N
     str_fix_slashes(dst);
 }
 
-static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
+// The first word, the positions and the bone matrix of each position, every one checked
+// against the skeleton's matrices.
+static int model_read_positions(MemStream *s, int matrix_count, ModelFile *m)
 {
     const char *name = s->name;
     uint32_t ignored = 0;
@@ -85,7 +87,13 @@ static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
             return -1;
         }
     }
+    return 0;
+}
 
+// The draw vertices, each on a position read before it.
+static int model_read_draw_vertices(MemStream *s, ModelFile *m)
+{
+    const char *name = s->name;
     if (!model_read_count(s, "draw vertices", MODEL_MAX_VERTICES, MODEL_DRAW_VERTEX_BYTES, &m->draw_vertex_count)) {
         return -1;
     }
@@ -122,7 +130,13 @@ static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
         d->normal[2] = normal[2];
         d->bone = m->vertex_bones[position];
     }
+    return 0;
+}
 
+// The faces, each on three draw vertices.
+static int model_read_faces(MemStream *s, ModelFile *m)
+{
+    const char *name = s->name;
     if (!model_read_count(s, "faces", MODEL_MAX_FACES, MODEL_FACE_BYTES, &m->face_count) ||
         !model_alloc((void **)&m->faces, m->face_count, sizeof(ModelFace))) {
         return -1;
@@ -142,7 +156,12 @@ static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
         }
         m->faces[i].word = words[3];
     }
+    return 0;
+}
 
+// The pairs, copied as they are.
+static int model_read_pairs(MemStream *s, ModelFile *m)
+{
     if (!model_read_count(s, "pairs", MODEL_MAX_PAIRS, MODEL_PAIR_BYTES, &m->pair_count) ||
         !model_alloc((void **)&m->pairs, m->pair_count, sizeof(ModelPair))) {
         return -1;
@@ -155,7 +174,13 @@ static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
         m->pairs[i].a = words[0];
         m->pairs[i].b = words[1];
     }
+    return 0;
+}
 
+// The texture entries, with their names made lookup-ready.
+static int model_read_textures(MemStream *s, ModelFile *m)
+{
+    const char *name = s->name;
     if (!model_read_count(s, "textures", MODEL_MAX_TEXTURES, MODEL_TEXTURE_BYTES, &m->texture_count) ||
         !model_alloc((void **)&m->texture_entries, m->texture_count, sizeof(ModelTexture))) {
         return -1;
@@ -183,12 +208,33 @@ static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
         model_copy_name(t->colour, colour);
         model_copy_name(t->mask, mask);
     }
+    return 0;
+}
+
+// Run once the textures are known: every face names one of them.
+static int model_check_face_textures(const MemStream *s, const ModelFile *m)
+{
+    const char *name = s->name;
     for (int i = 0; i < m->face_count; i++) {
         uint32_t texture = m->faces[i].word & MODEL_FACE_TEXTURE_MASK;
         if (texture >= (uint32_t)m->texture_count) {
             con_printf("*** [model] %s: face %d uses texture %u of %d", name, i, texture, m->texture_count);
             return -1;
         }
+    }
+    return 0;
+}
+
+// The records in file order; any step that fails leaves the rest unread.
+static int model_parse_body(MemStream *s, int matrix_count, ModelFile *m)
+{
+    if (model_read_positions(s, matrix_count, m) != 0 ||
+        model_read_draw_vertices(s, m) != 0 ||
+        model_read_faces(s, m) != 0 ||
+        model_read_pairs(s, m) != 0 ||
+        model_read_textures(s, m) != 0 ||
+        model_check_face_textures(s, m) != 0) {
+        return -1;
     }
     return 0;
 }

@@ -320,21 +320,20 @@ static void game_level_end(void)
     }
 }
 
-void game_tick(int ticks_left)
+// The warning weight: rises from about 0.5 to 1.0 over the last ten seconds, so the
+// beeps come faster; 0 outside them.
+static float game_warning_weight(void)
 {
-    game_clamp_time_limit();
-    // Rises from about 0.5 to 1.0 over the last ten seconds: the beeps come faster.
     float w = 0.0f;
     if (g_time_limit >= 0 && g_time_limit <= LEVEL_WARNING_WINDOW) {
         w = (float)(2000 - g_time_limit) * 0.0005f;
     }
+    return w;
+}
 
-    if (!gamer_first_exists()) {
-        g_game_over = 1;
-        g_level_end_request = LEVEL_END_GAME_OVER;
-        return;
-    }
-
+// After a death: the camera wobbles, then the level starts again.
+static void game_count_death(void)
+{
     if (g_death_ticks && !g_game_over) {
         g_death_ticks++;
         if (g_death_ticks > LEVEL_DEATH_WOBBLE && g_camera.death_wobble == 0.0f) {
@@ -344,10 +343,12 @@ void game_tick(int ticks_left)
             game_restart_level();
         }
     }
+}
 
-    g_level_ticks++;
-    g_ticks_left = ticks_left;
-
+// The ships move; no ship with lives left is game over, none in play starts the death
+// count. The camera then aims at the bounds they widened.
+static void game_update_ships(void)
+{
     int ships = gamer_update_all();
     if (ships < 0) {
         g_game_over = 1;
@@ -355,15 +356,11 @@ void game_tick(int ticks_left)
         g_death_ticks = 1;
     }
     gamer_view_target(g_level_bounds);
+}
 
-    if (ticks_left == 1) {
-        camera_matrix();
-        hud_set_counter(g_level_ticks, g_time_limit, w * g_beep_accumulator);
-    }
-    if (g_level_ticks > 0 && g_time_limit > -LEVEL_TIME_LIMIT_MAX) {
-        g_time_limit--;
-    }
-
+// The script's turn while the level runs; in overtime no power-up drops and chasers come.
+static void game_run_level_script(void)
+{
     if (!g_death_ticks && !g_game_over && !g_level_end_ticks) {
         game_run_script();
         if (g_time_limit < 0) {
@@ -374,7 +371,12 @@ void game_tick(int ticks_left)
             }
         }
     }
+}
 
+// Whether the level is in play this tick; in play the ambient track runs and, in the last
+// seconds, the beeps at the warning weight w.
+static void game_play_sounds(float w)
+{
     g_level_playing = 0;
     if (g_level_ticks > 0 && !g_death_ticks && !g_game_over && !g_level_end_ticks) {
         g_level_playing = 1;
@@ -387,19 +389,12 @@ void game_tick(int ticks_left)
             }
         }
     }
+}
 
-    beasties_update_all();
-
-    if (g_f2_flag) {
-        g_beasties_active = 0;
-        g_debris_count = 0;
-        g_no_more_beasties = 1;
-    }
-
-    if ((g_no_more_beasties == 1 && g_beasties_active == 0 && g_death_ticks == 0) || g_game_over) {
-        game_level_end();
-    }
-
+// Out of play no shots fly; out of the running level, and early in the lead-in, the
+// emitters stop and let go of their matrices.
+static void game_clear_shots_out_of_play(void)
+{
     if (!g_level_playing) {
         bullet_free_all();
         beasties_kill_bullets();
@@ -407,7 +402,41 @@ void game_tick(int ticks_left)
             particle_detach_all();
         }
     }
+}
 
+void game_tick(int ticks_left)
+{
+    game_clamp_time_limit();
+    float w = game_warning_weight();
+    if (!gamer_first_exists()) {
+        g_game_over = 1;
+        g_level_end_request = LEVEL_END_GAME_OVER;
+        return;
+    }
+    game_count_death();
+    g_level_ticks++;
+    g_ticks_left = ticks_left;
+    game_update_ships();
+    if (ticks_left == 1) {
+        camera_matrix();
+        hud_set_counter(g_level_ticks, g_time_limit, w * g_beep_accumulator);
+    }
+    if (g_level_ticks > 0 && g_time_limit > -LEVEL_TIME_LIMIT_MAX) {
+        g_time_limit--;
+    }
+    game_run_level_script();
+    game_play_sounds(w);
+    beasties_update_all();
+    if (g_f2_flag) {
+        // The developer's key: the level ends as soon as it can.
+        g_beasties_active = 0;
+        g_debris_count = 0;
+        g_no_more_beasties = 1;
+    }
+    if ((g_no_more_beasties == 1 && g_beasties_active == 0 && g_death_ticks == 0) || g_game_over) {
+        game_level_end();
+    }
+    game_clear_shots_out_of_play();
     bullet_update_all();
     powerups_tick();
     debris_update_all();

@@ -239,15 +239,10 @@ static int input_read_joystick_menu(InputJoystick *j, const InputJoystickState *
     return code;
 }
 
-void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
+// Each open joystick into its bound targets: in a menu for navigation, where the last
+// input seen becomes the frame's code.
+static void input_read_joysticks(const InputSnapshot &s, int menus, float *t, InputFrame *f)
 {
-    const InputSnapshot &s = *snapshot;
-    InputFrame f{};
-    float t[BIND_TARGET_COUNT] = {};
-    const int menus = g_menu_input.load(std::memory_order_relaxed) != 0;
-    const int latched = g_back_latch.load(std::memory_order_relaxed) != 0;
-    const float speed = input_sampler_mouse_speed.load(std::memory_order_relaxed);
-
     for (int i = 0; i < input_joystick_count; i++) {
         InputJoystick *j = &input_joysticks[i];
         if (!j->open) {
@@ -256,19 +251,23 @@ void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
         if (menus) {
             int r = input_read_joystick_menu(j, &s.joystick[i], t);
             if (r) {
-                f.last_code = r + INPUT_CODE_JOYSTICK * (i + 1);
+                f->last_code = r + INPUT_CODE_JOYSTICK * (i + 1);
             }
         } else {
             input_read_joystick_game(j, &s.joystick[i], t);
         }
     }
+}
 
-    // Keyboard: Esc and Return are read without bindings; Return wins over Esc.
+// Esc and Return are read without bindings; Return wins over Esc. F1 and F2 raise their
+// flags only while the hidden keys are on.
+static void input_read_fixed_keys(const InputSnapshot &s, InputFrame *f)
+{
     if (s.keys[SDLK_ESCAPE]) {
-        f.keys = INPUT_KEY_BACK;
+        f->keys = INPUT_KEY_BACK;
     }
     if (s.keys[SDLK_RETURN]) {
-        f.keys = INPUT_KEY_SELECT;
+        f->keys = INPUT_KEY_SELECT;
     }
     if (s.keys[SDLK_F1] && g_hidden_keys.load(std::memory_order_relaxed)) {
         g_hidden_keys.fetch_or(2, std::memory_order_relaxed);
@@ -278,44 +277,58 @@ void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
         g_hidden_keys.fetch_or(2, std::memory_order_relaxed);
         g_f2_flag.store(1, std::memory_order_relaxed);
     }
-    int menu_keys = 0;   // Space or an arrow key in a menu: the bindings stay out of it
-    if (menus) {
-        if (s.keys[SDLK_SPACE]) {
-            f.keys = INPUT_KEY_SELECT;
+}
+
+// A menu's own keys: Space selects, the highest pressed code but the locks becomes the
+// frame's code, the arrows move player 1. Returns 1 when Space or an arrow is down: the
+// bindings then stay out of the sample.
+static int input_read_menu_keys(const InputSnapshot &s, float *t, InputFrame *f)
+{
+    int menu_keys = 0;
+    if (s.keys[SDLK_SPACE]) {
+        f->keys = INPUT_KEY_SELECT;
+        menu_keys = 1;
+    }
+    for (int code = 0; code < INPUT_KEY_COUNT; code++) {
+        if (s.keys[code] && (code < INPUT_CODE_LOCK_FIRST || code > INPUT_CODE_LOCK_LAST)) {
+            f->last_code = code;
+        }
+    }
+    static const struct {
+        int code;
+        int target;
+    } arrows[] = {
+        {SDLK_UP, BIND_MOVE_FORWARD},
+        {SDLK_DOWN, BIND_MOVE_BACK},
+        {SDLK_LEFT, BIND_MOVE_LEFT},
+        {SDLK_RIGHT, BIND_MOVE_RIGHT},
+    };
+    for (const auto &a : arrows) {
+        if (s.keys[a.code]) {
+            t[a.target] = 1.0f;
             menu_keys = 1;
         }
-        for (int code = 0; code < INPUT_KEY_COUNT; code++) {
-            if (s.keys[code] && (code < INPUT_CODE_LOCK_FIRST || code > INPUT_CODE_LOCK_LAST)) {
-                f.last_code = code;
-            }
-        }
-        static const struct {
-            int code;
-            int target;
-        } arrows[] = {
-            {SDLK_UP, BIND_MOVE_FORWARD},
-            {SDLK_DOWN, BIND_MOVE_BACK},
-            {SDLK_LEFT, BIND_MOVE_LEFT},
-            {SDLK_RIGHT, BIND_MOVE_RIGHT},
-        };
-        for (const auto &a : arrows) {
-            if (s.keys[a.code]) {
-                t[a.target] = 1.0f;
-                menu_keys = 1;
-            }
-        }
     }
-    if (!menu_keys) {
-        int count = input_bound_key_count.load(std::memory_order_acquire);
-        for (int i = 0; i < count; i++) {
-            int code = input_bound_keys[i].load(std::memory_order_relaxed);
-            if (code >= 0 && code < INPUT_KEY_COUNT && s.keys[code]) {
-                input_target_set(t, input_key_slots[code], 1.0f);
-            }
-        }
-    }
+    return menu_keys;
+}
 
-    // Mouse.
+// Every bound key that is down sets its target. The game thread rebuilds the list by
+// appending after a count of 0, so the count read first covers valid codes only.
+static void input_read_bound_keys(const InputSnapshot &s, float *t)
+{
+    int count = input_bound_key_count.load(std::memory_order_acquire);
+    for (int i = 0; i < count; i++) {
+        int code = input_bound_keys[i].load(std::memory_order_relaxed);
+        if (code >= 0 && code < INPUT_KEY_COUNT && s.keys[code]) {
+            input_target_set(t, input_key_slots[code], 1.0f);
+        }
+    }
+}
+
+// The mouse's move since the last sample: player 1's aim when both axes are bound and
+// mouse aim is on, the menu pointer in a menu or while the back latch holds.
+static void input_read_mouse_motion(const InputSnapshot &s, int pointing, float speed, float *t)
+{
     const int dx = s.mouse_x - input_mouse_prev_x.load(std::memory_order_relaxed);
     const int dy = s.mouse_y - input_mouse_prev_y.load(std::memory_order_relaxed);
     const int axis_x = input_mouse_axis_slots[0].load(std::memory_order_relaxed);
@@ -327,7 +340,7 @@ void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
         t[axis_x] = speed * (float)dx;
         t[axis_y] = speed * (float)dy;
     }
-    if (menus || latched) {
+    if (pointing) {
         // Screen y grows downward, the pointer's y upward.
         g_menu_pointer[0].store(g_menu_pointer[0].load(std::memory_order_relaxed) +
                                     speed * (float)dx * INPUT_POINTER_STEP,
@@ -339,35 +352,68 @@ void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
     }
     input_mouse_prev_x.store(s.mouse_x, std::memory_order_relaxed);
     input_mouse_prev_y.store(s.mouse_y, std::memory_order_relaxed);
+}
+
+// Each pressed mouse button sets its target and the frame's code; while pointing, it also
+// clicks, button 1 selecting and moving right, the others moving left.
+static void input_read_mouse_buttons(const InputSnapshot &s, int pointing, float *t, InputFrame *f)
+{
     for (int b = 0; b < INPUT_MOUSE_BUTTONS; b++) {
         if (!(s.mouse_buttons & (1u << b))) {
             continue;
         }
         input_target_set(t, input_mouse_button_slots[b], 1.0f);
-        f.last_code = INPUT_CODE_MOUSE + b;
-        if (menus || latched) {
+        f->last_code = INPUT_CODE_MOUSE + b;
+        if (pointing) {
             g_menu_click.fetch_or(1 << b, std::memory_order_relaxed);
             if (b == 0) {
                 t[BIND_MOVE_RIGHT] = 1.0f;
-                f.keys = INPUT_KEY_SELECT;
+                f->keys = INPUT_KEY_SELECT;
             } else {
                 t[BIND_MOVE_LEFT] = 1.0f;
             }
         }
     }
+}
 
+// The targets as the frame's axes and buttons per player; either player's pause is back.
+static void input_targets_to_frame(const float *t, InputFrame *f)
+{
     for (int p = 0; p < INPUT_PLAYERS; p++) {
         const float *pt = &t[p * BIND_PER_PLAYER];
-        f.axis[p] = pt[BIND_MOVE_RIGHT] - pt[BIND_MOVE_LEFT];
-        f.axis[2 + p] = pt[BIND_MOVE_BACK] - pt[BIND_MOVE_FORWARD];
-        f.axis[4 + p] = pt[BIND_FIRE_RIGHT] - pt[BIND_FIRE_LEFT];
-        f.axis[6 + p] = pt[BIND_FIRE_BACK] - pt[BIND_FIRE_FORWARD];
-        f.buttons[p] = (pt[BIND_FIRE_ONLY] != 0.0f ? INPUT_BUTTON_FIRE_ONLY : 0u) |
-                       (pt[BIND_SMARTBOMB] != 0.0f ? INPUT_BUTTON_BOMB : 0u);
+        f->axis[p] = pt[BIND_MOVE_RIGHT] - pt[BIND_MOVE_LEFT];
+        f->axis[2 + p] = pt[BIND_MOVE_BACK] - pt[BIND_MOVE_FORWARD];
+        f->axis[4 + p] = pt[BIND_FIRE_RIGHT] - pt[BIND_FIRE_LEFT];
+        f->axis[6 + p] = pt[BIND_FIRE_BACK] - pt[BIND_FIRE_FORWARD];
+        f->buttons[p] = (pt[BIND_FIRE_ONLY] != 0.0f ? INPUT_BUTTON_FIRE_ONLY : 0u) |
+                        (pt[BIND_SMARTBOMB] != 0.0f ? INPUT_BUTTON_BOMB : 0u);
     }
     if (t[BIND_PAUSE] != 0.0f || t[BIND_PER_PLAYER + BIND_PAUSE] != 0.0f) {
-        f.keys |= INPUT_KEY_BACK;
+        f->keys |= INPUT_KEY_BACK;
     }
+}
+
+void input_build_frame(const InputSnapshot *snapshot, InputFrame *frame)
+{
+    const InputSnapshot &s = *snapshot;
+    InputFrame f{};
+    float t[BIND_TARGET_COUNT] = {};
+    const int menus = g_menu_input.load(std::memory_order_relaxed) != 0;
+    const int latched = g_back_latch.load(std::memory_order_relaxed) != 0;
+    const float speed = input_sampler_mouse_speed.load(std::memory_order_relaxed);
+
+    input_read_joysticks(s, menus, t, &f);
+    input_read_fixed_keys(s, &f);
+    int menu_keys = 0;   // Space or an arrow key in a menu: the bindings stay out of it
+    if (menus) {
+        menu_keys = input_read_menu_keys(s, t, &f);
+    }
+    if (!menu_keys) {
+        input_read_bound_keys(s, t);
+    }
+    input_read_mouse_motion(s, menus || latched, speed, t);
+    input_read_mouse_buttons(s, menus || latched, t, &f);
+    input_targets_to_frame(t, &f);
     *frame = f;
 }
 

@@ -534,20 +534,25 @@ void zgl_models_layered_begin(void)
     model_gather_open(2);
 }
 
-// Immediate path: the opaque faces toward the camera. Each vertex of a kept face is
-// coloured (lit, unlit or the hit flash's white) and packed once after the run's
-// vertices; the faces' indices go to their slot's slice of the index buffer (the hit
-// flash: all from its start, with the hit texture) and from there into the run, which is
-// drawn whenever its handle changes. Then the batched faces.
-static void model_draw_immediate(ModelInstance *inst, const float *matrices, const float (*light)[3], int hit)
+// Whether the face p0 p1 p2 shows its front (counter-clockwise) to the eye.
+static inline int model_face_toward(const float *p0, const float *p1, const float *p2, const float eye[3])
+{
+    float e1x = p1[0] - p0[0], e1y = p1[1] - p0[1], e1z = p1[2] - p0[2];
+    float e2x = p2[0] - p0[0], e2y = p2[1] - p0[1], e2z = p2[2] - p0[2];
+    float nx = e1y * e2z - e1z * e2y;
+    float ny = e1z * e2x - e1x * e2z;
+    float nz = e1x * e2y - e1y * e2x;
+    return nx * (eye[0] - p0[0]) + ny * (eye[1] - p0[1]) + nz * (eye[2] - p0[2]) > 0.0f;
+}
+
+// The opaque faces toward the camera. Each vertex of a kept face is coloured (lit, unlit
+// or the hit flash's white) and packed once after the run's vertices; the faces' indices
+// go to their slot's slice of the index buffer (the hit flash: all from its start, with
+// the hit texture, counted in hit_count). Returns the vertices packed.
+static int model_pack_opaque(ModelInstance *inst, const float *matrices, const float (*light)[3], int hit,
+                             int unseen_bones, int *hit_count)
 {
     Model *m = inst->model;
-    if (model_run.vertices + m->draw_vertex_count > BATCH_MAX_VERTICES) {
-        model_run_draw();
-        model_run.vertices = 0;
-    }
-    model_skin(m, matrices);
-    const int unseen_bones = model_mark_unseen_bones(m, matrices);
     ModelVertex *vx = m->vertices;
     const float (*pos)[3] = m->skinned;
     const uint32_t serial = model_next_serial(m);
@@ -560,18 +565,9 @@ static void model_draw_immediate(ModelInstance *inst, const float *matrices, con
     BatchVertex *packed = g_batch_expanded + base;
     int packed_count = 0;
     ModelDrawState *states = m->states;
-    int hit_count = 0;
     for (int f = 0; f < m->opaque_count; f++) {
         const ModelTri *t = &m->opaque[f];
-        const float *p0 = pos[t->position[0]];
-        const float *p1 = pos[t->position[1]];
-        const float *p2 = pos[t->position[2]];
-        float e1x = p1[0] - p0[0], e1y = p1[1] - p0[1], e1z = p1[2] - p0[2];
-        float e2x = p2[0] - p0[0], e2y = p2[1] - p0[1], e2z = p2[2] - p0[2];
-        float nx = e1y * e2z - e1z * e2y;
-        float ny = e1z * e2x - e1x * e2z;
-        float nz = e1x * e2y - e1y * e2x;
-        if (!(nx * (eye[0] - p0[0]) + ny * (eye[1] - p0[1]) + nz * (eye[2] - p0[2]) > 0.0f)) {
+        if (!model_face_toward(pos[t->position[0]], pos[t->position[1]], pos[t->position[2]], eye)) {
             continue;
         }
         if (unseen_bones && model_face_unseen(m, t)) {
@@ -579,8 +575,8 @@ static void model_draw_immediate(ModelInstance *inst, const float *matrices, con
         }
         uint16_t *out;
         if (hit) {
-            out = indices + hit_count;
-            hit_count += 3;
+            out = indices + *hit_count;
+            *hit_count += 3;
         } else {
             out = indices + states[t->slot].write;
             states[t->slot].write += 3;
@@ -603,10 +599,14 @@ static void model_draw_immediate(ModelInstance *inst, const float *matrices, con
             out[c] = v->out;
         }
     }
-    model_run.vertices += packed_count;
-    if (model_run.gather == 2) {
-        model_cells_of(packed, packed_count);
-    }
+    return packed_count;
+}
+
+// The packed faces into the run: the hit flash's with the hit texture, else each slot's
+// slice with its own handle; the run is drawn whenever its handle changes.
+static void model_run_packed(const Model *m, int hit, int hit_count)
+{
+    uint16_t *indices = g_batch_indices;
     g_model_faces_drawn += (hit ? hit_count : 0) / 3;
     if (hit) {
         if (hit_count > 0) {
@@ -614,13 +614,34 @@ static void model_draw_immediate(ModelInstance *inst, const float *matrices, con
         }
     } else {
         for (int i = 0; i < m->texture_count; i++) {
-            const ModelDrawState *s = &states[i];
+            const ModelDrawState *s = &m->states[i];
             if (s->write > s->slice) {
                 g_model_faces_drawn += (s->write - s->slice) / 3;
                 model_run_add(s->handle, indices + s->slice, s->write - s->slice);
             }
         }
     }
+}
+
+// Immediate path: the skinned model's opaque faces packed and handed to the run, then the
+// batched faces.
+static void model_draw_immediate(ModelInstance *inst, const float *matrices, const float (*light)[3], int hit)
+{
+    Model *m = inst->model;
+    if (model_run.vertices + m->draw_vertex_count > BATCH_MAX_VERTICES) {
+        model_run_draw();
+        model_run.vertices = 0;
+    }
+    model_skin(m, matrices);
+    const int unseen_bones = model_mark_unseen_bones(m, matrices);
+    const int base = model_run.vertices;
+    int hit_count = 0;
+    const int packed_count = model_pack_opaque(inst, matrices, light, hit, unseen_bones, &hit_count);
+    model_run.vertices += packed_count;
+    if (model_run.gather == 2) {
+        model_cells_of(g_batch_expanded + base, packed_count);
+    }
+    model_run_packed(m, hit, hit_count);
     if (m->batched_count > 0) {
         model_bucket_used(inst, hit, unseen_bones);
     }

@@ -463,95 +463,114 @@ static void tex_load_frames(TextureRecord *r, const char *colour0, const char *m
     }
 }
 
-int zgl_texture_find_or_load(char *colour, uint32_t flags, TextureRecord **list, int *count,
-                             char *mask, float anim_speed, int anim_mode)
-{
-    if (!list || !count) {
-        return -1;
-    }
-    const int n = *count;
-    flags &= ~(TEX_SHARED | TEX_ANIMATED);
-    int fallback = 0;
-    const char *colour_name = tex_request_name(colour);
-    const char *mask_name = tex_request_name(mask);
-    char colour_path[TEX_NAME_SIZE];
+// One request on its way through the cache: the names to load, and the flags and
+// animation its record will carry. The names may point into the paths below, so a
+// request stays where it was made.
+struct TexRequest {
+    const char *colour;
+    const char *mask;
+    uint32_t flags;
+    float anim_speed;
+    int anim_mode;
+    int fallback;                            // "z_light.bmp" stands in for the request
+    char colour_path[TEX_NAME_SIZE];         // frame 0 of an animated set
     char mask_path[TEX_NAME_SIZE];
+    char fallback_path[FILE_DIR_SIZE + 16];
+};
 
-    if (!colour_name) {
-        fallback = 1;
-    } else if (tex_is_animated_name(colour_name)) {
-        if (!tex_format(colour_path, sizeof(colour_path), "%s%s%s", colour_name, "/", "00000.bmp")) {
-            con_printf("*** [texture] name too long: %s", colour_name);
-            fallback = 1;
+// The names lower-cased and renamed; a colour name without ".bmp" becomes frame 0 of an
+// animated set, and so does such a mask name. Without a colour name, or with one too
+// long for a frame's name, the fallback stands in.
+static void tex_resolve_names(TexRequest *q, char *colour, char *mask)
+{
+    q->colour = tex_request_name(colour);
+    q->mask = tex_request_name(mask);
+    if (!q->colour) {
+        q->fallback = 1;
+    } else if (tex_is_animated_name(q->colour)) {
+        if (!tex_format(q->colour_path, sizeof(q->colour_path), "%s%s%s", q->colour, "/", "00000.bmp")) {
+            con_printf("*** [texture] name too long: %s", q->colour);
+            q->fallback = 1;
         } else {
-            colour_name = colour_path;
-            con_printf("[texture] animated bmp %s", colour_name);
-            flags |= TEX_ANIMATED;
-            anim_mode += 1;
-            if (mask_name && tex_is_animated_name(mask_name)) {
-                if (tex_format(mask_path, sizeof(mask_path), "%s%s%s", mask_name, "/", "00000.bmp")) {
-                    mask_name = mask_path;
-                    con_printf("[texture] animated mask %s", mask_name);
+            q->colour = q->colour_path;
+            con_printf("[texture] animated bmp %s", q->colour);
+            q->flags |= TEX_ANIMATED;
+            q->anim_mode += 1;
+            if (q->mask && tex_is_animated_name(q->mask)) {
+                if (tex_format(q->mask_path, sizeof(q->mask_path), "%s%s%s", q->mask, "/", "00000.bmp")) {
+                    q->mask = q->mask_path;
+                    con_printf("[texture] animated mask %s", q->mask);
                 } else {
-                    con_printf("*** [texture] name too long: %s", mask_name);
-                    mask_name = nullptr;
+                    con_printf("*** [texture] name too long: %s", q->mask);
+                    q->mask = nullptr;
                 }
             }
         }
     }
-    if (!(flags & TEX_ANIMATED)) {
-        anim_speed = 0.0f;
-        anim_mode = 0;
+    if (!(q->flags & TEX_ANIMATED)) {
+        q->anim_speed = 0.0f;
+        q->anim_mode = 0;
     }
-    if (!fallback && !zgl_texture_load_images(colour_name, mask_name, flags)) {
-        fallback = 1;
-    }
-    char fallback_path[FILE_DIR_SIZE + 16];
-    if (fallback) {
-        snprintf(fallback_path, sizeof(fallback_path), "%sz_light.bmp", g_bitmaps_dir);
-        colour_name = fallback_path;
-        flags = (flags | TEX_OWNED) & ~TEX_FALLBACK_DROPS;
-        mask_name = nullptr;
-        anim_speed = 0.0f;
-        anim_mode = 0;
-        zgl_texture_load_images(colour_name, nullptr, flags);
-        if (g_current_colour_image) {
-            g_current_colour_image->texture_spare = 1;
-        }
-    }
+}
 
-    // An equal record: the caller's own entry for it, or a new entry pointing to it.
+// The request's images become the current ones; when they do not load, the fallback's
+// do, without animation, mip-maps or mask, and its image is marked as the fallback.
+static void tex_load_request_images(TexRequest *q)
+{
+    if (!q->fallback && !zgl_texture_load_images(q->colour, q->mask, q->flags)) {
+        q->fallback = 1;
+    }
+    if (!q->fallback) {
+        return;
+    }
+    snprintf(q->fallback_path, sizeof(q->fallback_path), "%sz_light.bmp", g_bitmaps_dir);
+    q->colour = q->fallback_path;
+    q->flags = (q->flags | TEX_OWNED) & ~TEX_FALLBACK_DROPS;
+    q->mask = nullptr;
+    q->anim_speed = 0.0f;
+    q->anim_mode = 0;
+    zgl_texture_load_images(q->colour, nullptr, q->flags);
+    if (g_current_colour_image) {
+        g_current_colour_image->texture_spare = 1;
+    }
+}
+
+// An equal record: the caller's own entry for it, or a new entry pointing to it. -1 when
+// no record is equal.
+static int tex_reuse_record(const TexRequest *q, TextureRecord **list, int *count, int n)
+{
     for (int i = 0; i < g_texture_record_count; i++) {
-        if (!tex_record_matches(&g_texture_records[i], flags, anim_mode, anim_speed, fallback)) {
+        if (!tex_record_matches(&g_texture_records[i], q->flags, q->anim_mode, q->anim_speed, q->fallback)) {
             continue;
         }
         for (int k = 0; k < n; k++) {
-            if (list[k] && tex_record_matches(list[k], flags, anim_mode, anim_speed, fallback)) {
+            if (list[k] && tex_record_matches(list[k], q->flags, q->anim_mode, q->anim_speed, q->fallback)) {
                 return k;
             }
         }
         return tex_append(list, count, n, &g_texture_records[i]);
     }
+    return -1;
+}
 
-    if (g_texture_record_count >= MAX_TEXTURE_RECORDS) {
-        return tex_table_full(list, count, n);
-    }
-
-    // The same images under other flags that keep the GL texture: a shared copy.
+// The same images under other flags that keep the GL texture: a shared copy in the next
+// free record. -1 when no record has them; the caller has checked that a record is free.
+static int tex_share_record(const TexRequest *q, TextureRecord **list, int *count, int n)
+{
     for (int i = 0; i < g_texture_record_count; i++) {
         const TextureRecord *src = &g_texture_records[i];
         if (src->colour != g_current_colour_image || src->mask != g_current_mask_image ||
-            (src->flags & TEX_SHARE_KEYS) != (flags & TEX_SHARE_KEYS)) {
+            (src->flags & TEX_SHARE_KEYS) != (q->flags & TEX_SHARE_KEYS)) {
             continue;
         }
         TextureRecord *copy = &g_texture_records[g_texture_record_count++];
         *copy = *src;
-        flags |= TEX_SHARED;
+        const uint32_t flags = q->flags | TEX_SHARED;
         copy->flags = flags;
         copy->handle = flags | copy->gl_name;
         copy->clear_border = tex_clear_border(copy->colour, flags);
-        copy->anim_mode = anim_mode;
-        copy->anim_speed = anim_speed;
+        copy->anim_mode = q->anim_mode;
+        copy->anim_speed = q->anim_speed;
         if (flags & TEX_ANIMATED) {
             for (int f = 0; f < TEX_MAX_FRAMES && (copy->frames[f] & TEX_NAME_MASK); f++) {
                 copy->frames[f] = flags | (copy->frames[f] & TEX_NAME_MASK);
@@ -559,19 +578,52 @@ int zgl_texture_find_or_load(char *colour, uint32_t flags, TextureRecord **list,
         }
         return tex_append(list, count, n, copy);
     }
+    return -1;
+}
 
+// A record of its own in the next free record: the current images uploaded under a new
+// GL name, then the further frames of an animated set.
+static int tex_new_record(const TexRequest *q, TextureRecord **list, int *count, int n)
+{
     TextureRecord *r = &g_texture_records[g_texture_record_count++];
     *r = TextureRecord{};
     r->colour = g_current_colour_image;
     r->mask = g_current_mask_image;
-    r->flags = flags;
-    r->anim_speed = anim_speed;
-    r->anim_mode = anim_mode;
-    r->gl_name = tex_upload_current(flags);
-    r->handle = flags | r->gl_name;
-    r->clear_border = tex_clear_border(r->colour, flags);
-    if (flags & TEX_ANIMATED) {
-        tex_load_frames(r, colour_name, mask_name);
+    r->flags = q->flags;
+    r->anim_speed = q->anim_speed;
+    r->anim_mode = q->anim_mode;
+    r->gl_name = tex_upload_current(q->flags);
+    r->handle = q->flags | r->gl_name;
+    r->clear_border = tex_clear_border(r->colour, q->flags);
+    if (q->flags & TEX_ANIMATED) {
+        tex_load_frames(r, q->colour, q->mask);
     }
     return tex_append(list, count, n, r);
+}
+
+int zgl_texture_find_or_load(char *colour, uint32_t flags, TextureRecord **list, int *count,
+                             char *mask, float anim_speed, int anim_mode)
+{
+    if (!list || !count) {
+        return -1;
+    }
+    const int n = *count;
+    TexRequest q{};
+    q.flags = flags & ~(TEX_SHARED | TEX_ANIMATED);
+    q.anim_speed = anim_speed;
+    q.anim_mode = anim_mode;
+    tex_resolve_names(&q, colour, mask);
+    tex_load_request_images(&q);
+    int index = tex_reuse_record(&q, list, count, n);
+    if (index >= 0) {
+        return index;
+    }
+    if (g_texture_record_count >= MAX_TEXTURE_RECORDS) {
+        return tex_table_full(list, count, n);
+    }
+    index = tex_share_record(&q, list, count, n);
+    if (index >= 0) {
+        return index;
+    }
+    return tex_new_record(&q, list, count, n);
 }

@@ -107,20 +107,22 @@ static const char *zgl_string(GLenum which)
     return s ? s : "(none)";
 }
 
-void zgl_init_gl(void)
+// A random background hue, and a bag whose first pick is another; the clear colour black.
+static void zgl_init_background(void)
 {
-    g_aspect = (float)g_gl_width / (float)g_gl_height;
-    g_gl_ready = 1;
-
     g_background_hue = zgl_random_hue();
     g_hue_bag_count = 0;
     g_hue_bag[0] = zgl_random_hue();
-
     for (int i = 0; i < 3; i++) {
         g_background_colour[i] = zgl_clamp_unit(0.0f);
     }
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+}
 
+// Every capability starts off; for the drawing code that switches them on, culling drops
+// back faces (fronts counter-clockwise) and the depth test passes equal depths.
+static void zgl_init_capabilities(void)
+{
     glDisable(GL_NORMALIZE);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
@@ -137,7 +139,11 @@ void zgl_init_gl(void)
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_TEXTURE_1D);
     glDisable(GL_SCISSOR_TEST);
+}
 
+// Pixel alignment, shading and the 2D texture parameters; texturing on.
+static void zgl_init_texturing(void)
+{
     // A new context has alignment 1 whatever the cache remembers from the last one.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -149,10 +155,12 @@ void zgl_init_gl(void)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glEnable(GL_TEXTURE_2D);
-    zgl_log_error(2);
+}
 
-    // Texture coordinates 0.1 x world x and 0.1 x world z for the ship rings; switched
-    // on only while they are drawn.
+// Texture coordinates 0.1 x world x and 0.1 x world z for the ship rings; switched
+// on only while they are drawn.
+static void zgl_init_texgen(void)
+{
     static const GLfloat plane_s[ZGL_TEXGEN_PLANES] = {0.1f, 0.0f, 0.0f, 0.0f};
     static const GLfloat plane_t[ZGL_TEXGEN_PLANES] = {0.0f, 0.0f, 0.1f, 0.0f};
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
@@ -163,8 +171,11 @@ void zgl_init_gl(void)
     glDisable(GL_TEXTURE_GEN_T);
     glDisable(GL_TEXTURE_GEN_R);
     glDisable(GL_TEXTURE_GEN_Q);
-    zgl_log_error(3);
+}
 
+// The fastest hints; no smoothing and no lighting.
+static void zgl_init_hints(void)
+{
     glHint(GL_FOG_HINT, GL_FASTEST);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_FASTEST);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
@@ -174,18 +185,28 @@ void zgl_init_gl(void)
     glDisable(GL_LIGHT0);
     glDisable(GL_LIGHTING);
     glDisable(GL_COLOR_MATERIAL);
+}
 
+// Identity matrices, modelview current.
+static void zgl_init_matrices(void)
+{
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
 
-    // The batch code sets the pointers; the three arrays stay enabled for the whole run.
+// The batch code sets the pointers; the three arrays stay enabled for the whole run.
+static void zgl_init_client_arrays(void)
+{
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    zgl_log_error(4);
+}
 
+// The renderer in the log; a 3Dfx renderer sets the voodoo flag.
+static void zgl_log_renderer(void)
+{
     const char *renderer = zgl_string(GL_RENDERER);
     g_voodoo = 0;
     if (strncmp(renderer, "3Dfx", 4) == 0) {
@@ -194,7 +215,12 @@ void zgl_init_gl(void)
     }
     con_printf("[gl] vendor %s, version %s, renderer %s", zgl_string(GL_VENDOR), zgl_string(GL_VERSION),
                renderer);
+}
 
+// The compiled vertex array entry points, when the driver has the extension; without
+// them the batch code never locks.
+static void zgl_init_compiled_arrays(void)
+{
     g_lock_arrays_fn = nullptr;
     g_unlock_arrays_fn = nullptr;
     if (zgl_has_extension("GL_EXT_compiled_vertex_array")) {
@@ -203,6 +229,24 @@ void zgl_init_gl(void)
         con_printf("[gl] GL_EXT_compiled_vertex_array %p %p", reinterpret_cast<void *>(g_lock_arrays_fn),
                    reinterpret_cast<void *>(g_unlock_arrays_fn));
     }
+}
+
+void zgl_init_gl(void)
+{
+    g_aspect = (float)g_gl_width / (float)g_gl_height;
+    g_gl_ready = 1;
+    zgl_init_background();
+    zgl_init_capabilities();
+    zgl_init_texturing();
+    zgl_log_error(2);
+    zgl_init_texgen();
+    zgl_log_error(3);
+    zgl_init_hints();
+    zgl_init_matrices();
+    zgl_init_client_arrays();
+    zgl_log_error(4);
+    zgl_log_renderer();
+    zgl_init_compiled_arrays();
 }
 
 void zgl_setup_view(int width, int height)

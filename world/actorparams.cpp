@@ -38,12 +38,10 @@ static void actorparams_min_range(float *min, float *range)
     }
 }
 
-void actorparams_from_cp(ActorParams *p, const float *cp)
+// The integer fields and the hit values, as the script gave them; the fix-ups after it
+// read and correct them in their order.
+static void actorparams_read_integers(ActorParams *p, const float *cp)
 {
-    memset(p, 0, sizeof(*p));
-
-    // The integer fields and the hit values, as the script gave them; the fix-ups below
-    // read and correct them in this order.
     p->actor_type = trunc_to_int(cp[cp_actor_type]);
     p->hit_delay = cp[cp_hit_delay];
     p->mutate_hit_delay = cp[cp_mutate_hit_delay];
@@ -63,7 +61,11 @@ void actorparams_from_cp(ActorParams *p, const float *cp)
     p->level_end_score = trunc_to_int(cp[cp_level_end_score]);
     p->geopus_style = trunc_to_int(cp[cp_geopus_style]);
     p->fade_in_translucent = trunc_to_int(cp[cp_fade_in_translucent]);
+}
 
+// The movement and collision fix-ups, each reading what the ones before it left.
+static void actorparams_fix_motion_and_contact(ActorParams *p, const float *cp)
+{
     // A rolling multiplier above one makes the actor roll.
     if (cp[cp_rolly_polly_multiply] > 1.0f) {
         p->move_type |= cmt_rolly_polly;
@@ -107,9 +109,12 @@ void actorparams_from_cp(ActorParams *p, const float *cp)
             p->move_type |= cmt_angle_grid;
         }
     }
+}
 
-    // The remaining fields; a range field holds the script's maximum until the
-    // minimum is taken off it below.
+// The remaining fields; a range field holds the script's maximum until
+// actorparams_fix_ranges takes the minimum off it.
+static void actorparams_read_numbers(ActorParams *p, const float *cp)
+{
     p->move_speed_min = cp[cp_move_speed_min];
     p->move_speed_range = cp[cp_move_speed_max];
     p->move_acceleration = cp[cp_move_acceleration];
@@ -161,7 +166,11 @@ void actorparams_from_cp(ActorParams *p, const float *cp)
     p->difficulty_adjust_shoot = cp[cp_difficulty_adjust_shoot] * 0.01f;
     p->spin_speed_min = cp[cp_spin_speed_min];
     p->spin_speed_range = cp[cp_spin_speed_max];
+}
 
+// Ranges, inertias and the trajectory and zoom-box rules, on the numbers just read.
+static void actorparams_fix_ranges(ActorParams *p)
+{
     // Minimum and range, neither below 0.
     actorparams_min_range(&p->move_speed_min, &p->move_speed_range);
     actorparams_min_range(&p->burst_length_min, &p->burst_length_range);
@@ -197,12 +206,26 @@ void actorparams_from_cp(ActorParams *p, const float *cp)
     if (p->in_beastie_count != 0) {
         p->in_screen_zoom_box = 1;
     }
-    // No animation of a move slot until the type names one.
+}
+
+// The move slots, weapons and random animations stay empty until the type names them.
+static void actorparams_clear_slots(ActorParams *p)
+{
     for (int i = 0; i < MOVE_SLOT_COUNT; i++) {
         p->move_slots[i].anim = -1;
     }
     p->weapon_count = 0;
     p->random_anim_count = 0;
+}
+
+void actorparams_from_cp(ActorParams *p, const float *cp)
+{
+    memset(p, 0, sizeof(*p));
+    actorparams_read_integers(p, cp);
+    actorparams_fix_motion_and_contact(p, cp);
+    actorparams_read_numbers(p, cp);
+    actorparams_fix_ranges(p);
+    actorparams_clear_slots(p);
 }
 
 void actorparams_set_move_target(ActorParams *p, const char *name)

@@ -156,16 +156,12 @@ void anim_play_init(AnimPlay *p, AnimTrack *track, float speed, uint32_t flags)
     p->ended = 0;
 }
 
-void anim_bind_set(AnimState *st, AnimSet *set)
+// One block holds the actor's arrays; it goes back to the spares of its size when the set
+// is unbound, so actors of the same set coming and going reuse their blocks. Each array
+// starts on 16 bytes; the hit spheres and light directions only when the set has them.
+static void anim_carve_arrays(AnimState *st, const AnimSet *set)
 {
-    anim_unbind_set(st);
-    if (!set) {
-        return;
-    }
     int bones = set->bone_count;
-    st->set = set;
-    // One block holds the actor's arrays; it goes back to the spares of its size when the
-    // set is unbound, so actors of the same set coming and going reuse their blocks.
     size_t at = 0;
     auto carve = [&at](size_t bytes) {
         size_t here = at;
@@ -186,15 +182,29 @@ void anim_bind_set(AnimState *st, AnimSet *set)
     st->from_pose = st->pose + bones;
     st->blend_memo = (AnimBlendMemo *)(block + at_memo);
     st->drives = (AnimDrive *)(block + at_drives);
-    st->drives_valid = 0;
     st->build_memo = (AnimBuildMemo *)(block + at_build);
     st->build_stale = (uint8_t *)(block + at_stale);
     st->bone_order = (uint8_t *)(block + at_order);
+    st->bone_health = (float *)(block + at_health);
+    if (set->sphere_count > 0) {
+        st->hit_spheres = (HitSphere *)(block + at_spheres);
+    }
+    if (set->lit_count > 0) {
+        st->light_dirs = (float(*)[3])(block + at_light);
+    }
+}
+
+// The arrays' first contents: every bone at its first key (the rest pose without one), in
+// bone order and all of them tick bones, with the set's health, no blend memo and every
+// matrix to build; the spheres at the set's radii, the light directions zero.
+static void anim_fill_arrays(AnimState *st, const AnimSet *set)
+{
+    int bones = set->bone_count;
+    st->drives_valid = 0;
     for (int i = 0; i < bones; i++) {
         st->bone_order[i] = (uint8_t)i;
     }
     st->tick_count = bones;
-    st->bone_health = (float *)(block + at_health);
     for (int i = 0; i < bones; i++) {
         const AnimBone *b = &set->bones[i];
         if (b->key_count > 0) {
@@ -209,21 +219,21 @@ void anim_bind_set(AnimState *st, AnimSet *set)
         st->blend_memo[i] = AnimBlendMemo{-1, -1, 0.0f, {}};
         st->build_stale[i] = ANIM_STALE_TURNED;
     }
-    if (set->sphere_count > 0) {
-        st->hit_spheres = (HitSphere *)(block + at_spheres);
-        for (int i = 0; i < set->sphere_count; i++) {
-            st->hit_spheres[i] = HitSphere{set->spheres[i].radius, {0, 0, 0}, set->spheres[i].matrix};
-        }
+    for (int i = 0; i < set->sphere_count; i++) {
+        st->hit_spheres[i] = HitSphere{set->spheres[i].radius, {0, 0, 0}, set->spheres[i].matrix};
     }
     if (set->lit_count > 0) {
-        st->light_dirs = (float(*)[3])(block + at_light);
         for (int i = 0; i <= bones; i++) {
             st->light_dirs[i][0] = st->light_dirs[i][1] = st->light_dirs[i][2] = 0.0f;
         }
     }
-    // Default 0 shows its key 0 at once: played from key 0 to key 0 for one blend, that
-    // pose becomes the pose to blend from, and from key -2 fires its start events on the
-    // first update before it runs on from key 0.
+}
+
+// The set's default animations start. Default 0 shows its key 0 at once: played from key
+// 0 to key 0 for one blend, that pose becomes the pose to blend from, and from key -2 fires
+// its start events on the first update before it runs on from key 0.
+static void anim_start_defaults(AnimState *st, AnimSet *set)
+{
     int first = set->defaults[0];
     if (first >= 0 && first < set->track_count && anim_play(st, first, 1.0f, 0)) {
         AnimPlay *p = anim_find_play(st, &set->tracks[first]);
@@ -235,6 +245,18 @@ void anim_bind_set(AnimState *st, AnimSet *set)
     for (int i = 1; i < ANIM_DEFAULTS && set->defaults[i] >= 0; i++) {
         anim_play(st, set->defaults[i], 1.0f, 0);
     }
+}
+
+void anim_bind_set(AnimState *st, AnimSet *set)
+{
+    anim_unbind_set(st);
+    if (!set) {
+        return;
+    }
+    st->set = set;
+    anim_carve_arrays(st, set);
+    anim_fill_arrays(st, set);
+    anim_start_defaults(st, set);
     anim_reset_root_offset(st);
     st->sprite_angle = 0.0f;
     st->build_sprite_angle = 0.0f;
@@ -731,6 +753,58 @@ ANIM_FOLDED void anim_root_step(const AnimPlay *p, int *lowest, float root[3])
     }
 }
 
+// A blend between two key poses of the bone's track, source and to. The same two at the
+// same weight as the blend that made this pose (a held key, or a track standing still)
+// would write the same floats and is skipped; the same two at another weight keep the
+// memo's arc between them.
+ANIM_FOLDED void anim_blend_keys(BonePose *pose, AnimBlendMemo *memo, uint8_t *stale, const float *keys, int source,
+                                 int to, float w)
+{
+    const float *target = keys + POSE_FLOATS * to;
+    const float *from = keys + POSE_FLOATS * source;
+    int same_keys = memo->target == to && memo->source == source;
+    if (!same_keys || !anim_same_bits(memo->weight, w)) {
+        if (!same_keys) {
+            geom_quat_slerp_arc(&memo->arc, from, target);
+            memo->source = source;
+            memo->target = to;
+        }
+        int made = anim_blend_bone(pose, from, target, w, &memo->arc);
+        memo->weight = w;
+        *stale = made > *stale ? made : *stale;
+    }
+}
+
+// A blend from the pose the bone held when its play started (no key before the first):
+// its own arc, and a memo that matches no pair of keys.
+ANIM_FOLDED void anim_blend_from_pose(BonePose *pose, AnimBlendMemo *memo, uint8_t *stale, const BonePose *start,
+                                      const float *target, float w)
+{
+    const float *source = reinterpret_cast<const float *>(start);
+    GeomSlerpArc arc;
+    geom_quat_slerp_arc(&arc, source, target);
+    int made = anim_blend_bone(pose, source, target, w, &arc);
+    memo->target = -1;
+    *stale = made > *stale ? made : *stale;
+}
+
+// The root motion of an update, once its tick bones are blended: met along the way when
+// the pass visited every bone, else now over every bone; the change since the last
+// update goes to root_change.
+ANIM_FOLDED void anim_finish_root_motion(AnimState *st, int every_bone, int lowest, float root[3])
+{
+    const AnimDrive *drives = st->drives;
+    for (int i = 0; !every_bone && i < st->set->bone_count && lowest > -1; i++) {
+        if (drives[i].play >= 0) {
+            anim_root_step(&anim_play_pool[drives[i].play], &lowest, root);
+        }
+    }
+    for (int c = 0; c < 3; c++) {
+        st->root_change[c] = root[c] - st->last_root[c];
+        st->last_root[c] = root[c];
+    }
+}
+
 // anim_blend's work, in its two makes: late 0 blends the tick bones (every bone unless the
 // state defers the late ones) and measures the root motion; late 1 blends the late bones.
 ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
@@ -770,32 +844,11 @@ ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
         float w = p->weight;
         const float *keys = bones[i].key_poses;
         int to = drive.base + t->key_frames[p->to_key];
-        const float *target = keys + POSE_FLOATS * to;
-        AnimBlendMemo *memo = &memos[i];
         if (p->from_key >= 0) {
             int source = drive.base + t->key_frames[p->from_key];
-            const float *from = keys + POSE_FLOATS * source;
-            // The same two key poses at the same weight as the blend that made this pose
-            // (a held key, or a track standing still): it would write the same floats.
-            // The same two at another weight: the same arc between them.
-            int same_keys = memo->target == to && memo->source == source;
-            if (!same_keys || !anim_same_bits(memo->weight, w)) {
-                if (!same_keys) {
-                    geom_quat_slerp_arc(&memo->arc, from, target);
-                    memo->source = source;
-                    memo->target = to;
-                }
-                int stale = anim_blend_bone(&poses[i], from, target, w, &memo->arc);
-                memo->weight = w;
-                build_stale[i] = stale > build_stale[i] ? stale : build_stale[i];
-            }
+            anim_blend_keys(&poses[i], &memos[i], &build_stale[i], keys, source, to, w);
         } else {
-            const float *source = reinterpret_cast<const float *>(&from_poses[i]);
-            GeomSlerpArc arc;
-            geom_quat_slerp_arc(&arc, source, target);
-            int stale = anim_blend_bone(&poses[i], source, target, w, &arc);
-            memo->target = -1;
-            build_stale[i] = stale > build_stale[i] ? stale : build_stale[i];
+            anim_blend_from_pose(&poses[i], &memos[i], &build_stale[i], &from_poses[i], keys + POSE_FLOATS * to, w);
         }
     };
     // A pass over every bone runs in bone order without the order's indirection.
@@ -808,17 +861,8 @@ ANIM_TWO_MAKES static void anim_blend_poses(AnimState *st, int late)
             blend_bone(order[k]);
         }
     }
-    if (late) {
-        return;
-    }
-    for (int i = 0; !every_bone && i < set->bone_count && lowest > -1; i++) {
-        if (drives[i].play >= 0) {
-            anim_root_step(&anim_play_pool[drives[i].play], &lowest, root);
-        }
-    }
-    for (int c = 0; c < 3; c++) {
-        st->root_change[c] = root[c] - st->last_root[c];
-        st->last_root[c] = root[c];
+    if (!late) {
+        anim_finish_root_motion(st, every_bone, lowest, root);
     }
 }
 
@@ -888,6 +932,59 @@ ANIM_FOLDED void anim_bone_times_parent(float *out, const float *parent, const A
     anim_store_column(out + 12, p0 * l[0][3] + p1 * l[1][3] + p2 * l[2][3] + geom_v4_load(parent + 12));
 }
 
+// A new sprite angle turns every camera-facing bone anew (they are tick bones).
+ANIM_FOLDED void anim_restale_camera_facing(AnimState *st)
+{
+    const AnimSet *set = st->set;
+    if (!anim_same_bits(st->sprite_angle, st->build_sprite_angle)) {
+        for (int i = 0; i < set->bone_count; i++) {
+            if (set->bones[i].camera_facing) {
+                st->build_stale[i] = ANIM_STALE_TURNED;
+            }
+        }
+        st->build_sprite_angle = st->sprite_angle;
+    }
+}
+
+// A delayed bone takes the matrix that the recording bone (delay below 0) had delay
+// updates ago.
+ANIM_FOLDED void anim_bone_from_history(float *out, const AnimState *st, int delay, int h)
+{
+    int k = st->history_index - delay;
+    while (k < 0) {
+        k += h;
+    }
+    memcpy(out, st->history + 16 * k, sizeof(float) * 16);
+}
+
+// A bone whose health is gone: its 3 x 4 is all zero, so nothing on it shows.
+ANIM_FOLDED void anim_bone_collapsed(float *out)
+{
+    for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14}) {
+        out[e] = 0.0f;
+    }
+}
+
+// Cam x L x R x S: the bone keeps the size of its parent's axes but faces the camera
+// whatever the parent's turn.
+ANIM_FOLDED void anim_bone_facing_camera(float *out, const float *parent, const AnimBuildMemo *memo)
+{
+    float len[3];
+    for (int col = 0; col < 3; col++) {
+        const float *c = parent + 4 * col;
+        len[col] = sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    }
+    float rs[9];
+    for (int col = 0; col < 3; col++) {
+        for (int row = 0; row < 3; row++) {
+            rs[col * 3 + row] = memo->col[col][row] * len[row];
+        }
+    }
+    const float pos[3] = {memo->col[0][3], memo->col[1][3], memo->col[2][3]};
+    geom_mat3_mul(out, g_camera.world, rs);
+    geom_transform_point(parent, pos, out + 12);
+}
+
 // anim_build_matrices' work, in its two makes; late as for anim_blend_poses.
 ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
 {
@@ -897,14 +994,8 @@ ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
         return;
     }
     int h = st->history ? set->history_length : 0;
-    if (!late && !anim_same_bits(st->sprite_angle, st->build_sprite_angle)) {
-        // A new sprite angle turns every camera-facing bone anew (they are tick bones).
-        for (int i = 0; i < set->bone_count; i++) {
-            if (set->bones[i].camera_facing) {
-                st->build_stale[i] = ANIM_STALE_TURNED;
-            }
-        }
-        st->build_sprite_angle = st->sprite_angle;
+    if (!late) {
+        anim_restale_camera_facing(st);
     }
     // Read once: the stale marks are bytes, and a byte's store could change anything as far
     // as the compiler knows, so the loop keeps its own copies of what it reads.
@@ -921,42 +1012,20 @@ ANIM_TWO_MAKES static void anim_build_bones(AnimState *st, int late)
         float *out = m + 16 * (i + 1);
         const float *parent = m + 16 * bone->parent;
         if (bone->delay >= 1 && h > 0) {
-            int k = st->history_index - bone->delay;
-            while (k < 0) {
-                k += h;
-            }
-            memcpy(out, st->history + 16 * k, sizeof(float) * 16);
+            anim_bone_from_history(out, st, bone->delay, h);
             return;
         }
         if (health && health[i] < 0.0f) {
-            for (int e : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14}) {
-                out[e] = 0.0f;
-            }
+            anim_bone_collapsed(out);
         } else {
             if (stale[i]) {
                 anim_make_build_memo(st, i, bone->camera_facing, stale[i] == ANIM_STALE_TURNED);
                 stale[i] = 0;
             }
-            const AnimBuildMemo *memo = &memos[i];
             if (bone->camera_facing) {
-                // Cam x L x R x S: the bone keeps the size of its parent's axes but faces
-                // the camera whatever the parent's turn.
-                float len[3];
-                for (int col = 0; col < 3; col++) {
-                    const float *c = parent + 4 * col;
-                    len[col] = sqrtf(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-                }
-                float rs[9];
-                for (int col = 0; col < 3; col++) {
-                    for (int row = 0; row < 3; row++) {
-                        rs[col * 3 + row] = memo->col[col][row] * len[row];
-                    }
-                }
-                const float pos[3] = {memo->col[0][3], memo->col[1][3], memo->col[2][3]};
-                geom_mat3_mul(out, g_camera.world, rs);
-                geom_transform_point(parent, pos, out + 12);
+                anim_bone_facing_camera(out, parent, &memos[i]);
             } else {
-                anim_bone_times_parent(out, parent, memo);
+                anim_bone_times_parent(out, parent, &memos[i]);
             }
         }
         if (bone->delay < 0 && h > 0) {

@@ -158,6 +158,44 @@ static int anim_check_poses(AnimReader *r, int track, int bone, int64_t base, in
     return 1;
 }
 
+// The track's key frames into frames (skipped while measuring), with the lowest and the
+// highest of them. 0 when the file ends.
+static int anim_read_key_frames(AnimReader *r, int32_t *frames, int keys, int32_t *lowest, int32_t *highest)
+{
+    for (int k = 0; k < keys; k++) {
+        int32_t f = 0;
+        if (!anim_int(r, &f)) {
+            return 0;
+        }
+        *lowest = (k == 0 || f < *lowest) ? f : *lowest;
+        *highest = (k == 0 || f > *highest) ? f : *highest;
+        if (frames) {
+            frames[k] = f;
+        }
+    }
+    return 1;
+}
+
+// A rooted track's bone table into table (skipped while measuring): per bone below 0 when
+// the track does not drive it, else 1 + the key pose its frames count from, every frame
+// checked against the bone's poses. 0 when the file ends or an entry is refused.
+static int anim_read_bone_table(AnimReader *r, int32_t *table, int index, int32_t lowest, int32_t highest)
+{
+    for (int i = 0; i < r->bone_count; i++) {
+        int32_t e = 0;
+        if (!anim_int(r, &e)) {
+            return 0;
+        }
+        if (e >= 0 && !anim_check_poses(r, index, i, (int64_t)e - 1, lowest, highest)) {
+            return 0;
+        }
+        if (table) {
+            table[i] = e;
+        }
+    }
+    return 1;
+}
+
 static int anim_read_track(AnimReader *r, AnimTrack *t, int index)
 {
     char name[ANIM_NAME_SIZE];
@@ -176,16 +214,8 @@ static int anim_read_track(AnimReader *r, AnimTrack *t, int index)
     int32_t *frames = (int32_t *)anim_take(r, sizeof(int32_t) * (size_t)keys);
     int32_t lowest = 0;
     int32_t highest = 0;
-    for (int k = 0; k < keys; k++) {
-        int32_t f = 0;
-        if (!anim_int(r, &f)) {
-            return 0;
-        }
-        lowest = (k == 0 || f < lowest) ? f : lowest;
-        highest = (k == 0 || f > highest) ? f : highest;
-        if (frames) {
-            frames[k] = f;
-        }
+    if (!anim_read_key_frames(r, frames, keys, &lowest, &highest)) {
+        return 0;
     }
     float *steps = (float *)anim_take(r, sizeof(float) * (size_t)keys);
     float *arrive = (float *)anim_take(r, sizeof(float) * (size_t)keys);
@@ -200,17 +230,8 @@ static int anim_read_track(AnimReader *r, AnimTrack *t, int index)
     int32_t *table = nullptr;
     if (root >= 0) {
         table = (int32_t *)anim_take(r, sizeof(int32_t) * (size_t)r->bone_count);
-        for (int i = 0; i < r->bone_count; i++) {
-            int32_t e = 0;
-            if (!anim_int(r, &e)) {
-                return 0;
-            }
-            if (e >= 0 && !anim_check_poses(r, index, i, (int64_t)e - 1, lowest, highest)) {
-                return 0;
-            }
-            if (table) {
-                table[i] = e;
-            }
+        if (!anim_read_bone_table(r, table, index, lowest, highest)) {
+            return 0;
         }
     } else {
         for (int i = 0; i < r->bone_count; i++) {

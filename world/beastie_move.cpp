@@ -335,72 +335,92 @@ static float beastie_grid_angle(const Beastie *b, float wanted, float dx, float 
 // ---------------------------------------------------------------------------------------
 // Moving
 
-void beastie_move(Beastie *b)
+// A free mover heads for its target: after a collision it draws a new one, then picks
+// the target and writes the way to it into (dx, dz). Within the stop distance a path
+// enemy asks for its next point and a roaming one for a new edge target. Returns 1 when
+// it speeds up (target still beyond the stop distance), 0 when it slows down.
+static int beastie_close_on_target(Beastie *b, uint32_t bits, float *dx, float *dz)
 {
     const ActorParams *p = b->params;
-    uint32_t bits = b->move_bits;
-    float k = beastie_difficulty_factor(b);
-    int accelerating = 0;
-    float dx = 0.0f, dz = 0.0f;
-    if (!(bits & cmt_fixed_dirn)) {
-        if (b->collide_flags) {
-            if (!(bits & (cmt_path | cmt_grid_fill))) {
-                beastie_random_trajectory(b);
-            }
-            b->collide_flags = 0;
+    if (b->collide_flags) {
+        if (!(bits & (cmt_path | cmt_grid_fill))) {
+            beastie_random_trajectory(b);
         }
-        beastie_pick_target(b);
-        dx = b->target_point[0] - b->position[0];
-        dz = b->target_point[2] - b->position[2];
-        float d2 = dx * dx + dz * dz;
-        if (d2 < p->target_stop_dist_sq) {
-            if (bits & cmt_path) {
-                b->path_pos |= PATH_POS_REACHED;
-                b->retarget_timer = 0.0f;
-            } else if (!(bits & cmt_grid_fill)) {
-                beastie_random_trajectory(b);
-            }
-        }
-        if (d2 > p->target_stop_dist_sq) {
-            b->speed += p->move_acceleration;
-            accelerating = 1;
-        } else {
-            b->speed -= p->move_deceleration;
-        }
-    } else {
-        if (b->collide_flags) {
-            beastie_new_spin(b);
-            b->collide_flags = 0;
-        }
-        b->speed += p->move_acceleration;
-        accelerating = 1;
+        b->collide_flags = 0;
     }
+    beastie_pick_target(b);
+    *dx = b->target_point[0] - b->position[0];
+    *dz = b->target_point[2] - b->position[2];
+    float d2 = *dx * *dx + *dz * *dz;
+    if (d2 < p->target_stop_dist_sq) {
+        if (bits & cmt_path) {
+            b->path_pos |= PATH_POS_REACHED;
+            b->retarget_timer = 0.0f;
+        } else if (!(bits & cmt_grid_fill)) {
+            beastie_random_trajectory(b);
+        }
+    }
+    if (d2 > p->target_stop_dist_sq) {
+        b->speed += p->move_acceleration;
+        return 1;
+    }
+    b->speed -= p->move_deceleration;
+    return 0;
+}
+
+// A fixed-direction mover keeps its heading and always speeds up; a collision gives it
+// a new spin. Returns 1: it accelerates.
+static int beastie_drift_on(Beastie *b)
+{
+    if (b->collide_flags) {
+        beastie_new_spin(b);
+        b->collide_flags = 0;
+    }
+    b->speed += b->params->move_acceleration;
+    return 1;
+}
+
+// The top speed of the tick: the chosen speed scaled by the difficulty, or, for an enemy
+// moved by its animation, the animation's forward speed, which also becomes its speed.
+static float beastie_top_speed(Beastie *b, uint32_t bits, float k)
+{
     float top = b->move_speed * k;
     if (bits & cmt_anim_to_move) {
         float f = anim_forward_distance(&b->anim) * b->scale;
         b->speed = f > 0.0f ? f : 0.0f;
         top = b->speed;
     }
-    if (beastie_finish_turn_anim(b, bits & cmt_anim_to_turn, 0) == 1) {
-        accelerating = 0;
+    return top;
+}
+
+// Turns the heading towards (dx, dz) plus the trajectory offset, on the angle grid when
+// the enemy has one. Turning on the spot stops the enemy and may start the turn
+// animation of its side. Returns 1 when the enemy turns on the spot.
+static int beastie_turn_to_target(Beastie *b, uint32_t bits, float dx, float dz)
+{
+    float wanted = atan2f(dx, dz) * RAD2DEG + b->trajectory_offset;
+    if (bits & cmt_angle_grid) {
+        wanted = beastie_grid_angle(b, wanted, dx, dz);
     }
-    if (!(bits & cmt_fixed_dirn)) {
-        float wanted = atan2f(dx, dz) * RAD2DEG + b->trajectory_offset;
-        if (bits & cmt_angle_grid) {
-            wanted = beastie_grid_angle(b, wanted, dx, dz);
-        }
-        int side = beastie_turn_towards(b, wanted);
-        if (b->lifecycle == BEASTIE_TURNING) {
-            b->speed = 0.0f;
-            accelerating = 0;
-            if ((bits & cmt_anim_to_turn) && !b->turn_anim) {
-                int slot = side == 1 ? MOVE_SLOT_TURN_LEFT : MOVE_SLOT_TURN_RIGHT;
-                if (actor_start_move_anim(b, slot, 1.0f) == 1) {
-                    b->turn_anim = 1;
-                }
-            }
+    int side = beastie_turn_towards(b, wanted);
+    if (b->lifecycle != BEASTIE_TURNING) {
+        return 0;
+    }
+    b->speed = 0.0f;
+    if ((bits & cmt_anim_to_turn) && !b->turn_anim) {
+        int slot = side == 1 ? MOVE_SLOT_TURN_LEFT : MOVE_SLOT_TURN_RIGHT;
+        if (actor_start_move_anim(b, slot, 1.0f) == 1) {
+            b->turn_anim = 1;
         }
     }
+    return 1;
+}
+
+// Bursts of movement: the burst clock runs while no pause does and, when it runs out,
+// reloads and starts a pause; during a pause the enemy stands.
+static void beastie_run_bursts(Beastie *b)
+{
+    const ActorParams *p = b->params;
     if (b->burst_pause <= 0.0f) {
         b->burst_timer -= 0.01f;
         if (b->burst_timer <= 0.0f) {
@@ -412,7 +432,12 @@ void beastie_move(Beastie *b)
         b->burst_pause -= 0.01f;
         b->speed = 0.0f;
     }
-    b->speed = b->speed < 0.0f ? 0.0f : b->speed > top ? top : b->speed;
+}
+
+// The move_forward slot: while moving, at difficulty speed, or, for an enemy moved by its
+// animation, while it speeds up, at difficulty times its chosen speed.
+static void beastie_play_forward_anim(Beastie *b, uint32_t bits, float k, int accelerating)
+{
     if (!(bits & cmt_anim_to_move)) {
         if (b->speed > 0.0f) {
             actor_start_move_anim(b, MOVE_SLOT_FORWARD, k);
@@ -420,41 +445,94 @@ void beastie_move(Beastie *b)
     } else if (accelerating) {
         actor_start_move_anim(b, MOVE_SLOT_FORWARD, k * b->move_speed);
     }
-    if (!(bits & cmt_fixed_dirn)) {
-        float inertia = (b->speed == 0.0f || b->speed < b->last_speed) ? p->move_inertia_decn : p->move_inertia_accn;
-        const float *trig = beastie_yaw_trig(b, b->heading);
-        float want[3] = {trig[1] * b->speed, 0.0f, trig[2] * b->speed};
-        for (int c = 0; c < 3; c++) {
-            b->velocity[c] = inertia * b->velocity[c] + (1.0f - inertia) * want[c];
-        }
-        if (!(bits & cmt_apply_no_dirn)) {
-            b->angles[1] = b->heading;
-        } else if (!(bits & cmt_face_gamer)) {
-            b->angles[1] = angle_wrap180(b->angles[1] + b->spin_speed);
-        } else if (Gamer *g = gamer_nearest_live(b->position)) {
-            float to = atan2f(g->position[0] - b->position[0], g->position[2] - b->position[2]) * RAD2DEG;
-            float d = angle_wrap180(to - b->angles[1]);
-            float spin = fabsf(b->spin_speed);
-            if (d > spin) {
-                b->angles[1] = angle_wrap180(b->angles[1] + spin);
-            } else if (d < -spin) {
-                b->angles[1] = angle_wrap180(b->angles[1] - spin);
-            }
-        }
+}
+
+// The yaw of a cmt_face_gamer enemy turns towards the nearest player with energy by at
+// most its spin speed.
+static void beastie_face_gamer(Beastie *b)
+{
+    Gamer *g = gamer_nearest_live(b->position);
+    if (!g) {
+        return;
+    }
+    float to = atan2f(g->position[0] - b->position[0], g->position[2] - b->position[2]) * RAD2DEG;
+    float d = angle_wrap180(to - b->angles[1]);
+    float spin = fabsf(b->spin_speed);
+    if (d > spin) {
+        b->angles[1] = angle_wrap180(b->angles[1] + spin);
+    } else if (d < -spin) {
+        b->angles[1] = angle_wrap180(b->angles[1] - spin);
+    }
+}
+
+// A free mover's velocity eases towards its heading at its speed, with the slowing
+// inertia when it stops or slows, the speeding one otherwise; its yaw follows the
+// heading, spins, or faces a player.
+static void beastie_steer_velocity(Beastie *b, uint32_t bits)
+{
+    const ActorParams *p = b->params;
+    float inertia = (b->speed == 0.0f || b->speed < b->last_speed) ? p->move_inertia_decn : p->move_inertia_accn;
+    const float *trig = beastie_yaw_trig(b, b->heading);
+    float want[3] = {trig[1] * b->speed, 0.0f, trig[2] * b->speed};
+    for (int c = 0; c < 3; c++) {
+        b->velocity[c] = inertia * b->velocity[c] + (1.0f - inertia) * want[c];
+    }
+    if (!(bits & cmt_apply_no_dirn)) {
+        b->angles[1] = b->heading;
+    } else if (!(bits & cmt_face_gamer)) {
+        b->angles[1] = angle_wrap180(b->angles[1] + b->spin_speed);
     } else {
-        if (!(bits & cmt_apply_no_dirn)) {
-            b->angles[1] = angle_wrap180(b->angles[1] + b->spin_speed);
-        }
-        if (p->move_inertia_decn < 1.0f) {
-            b->velocity[0] *= p->move_inertia_decn;
-            b->velocity[2] *= p->move_inertia_decn;
-            b->spin_speed *= p->move_inertia_decn;
-        }
+        beastie_face_gamer(b);
+    }
+}
+
+// A fixed-direction mover spins its yaw and loses velocity and spin only by its slowing
+// inertia.
+static void beastie_drift_velocity(Beastie *b, uint32_t bits)
+{
+    const ActorParams *p = b->params;
+    if (!(bits & cmt_apply_no_dirn)) {
+        b->angles[1] = angle_wrap180(b->angles[1] + b->spin_speed);
+    }
+    if (p->move_inertia_decn < 1.0f) {
+        b->velocity[0] *= p->move_inertia_decn;
+        b->velocity[2] *= p->move_inertia_decn;
+        b->spin_speed *= p->move_inertia_decn;
+    }
+}
+
+// A rolling enemy turns about the floor axis across its velocity.
+static void beastie_roll(Beastie *b)
+{
+    float f = b->params->rolly_polly_multiply;
+    float delta[3] = {b->velocity[2] * f, 0.0f, -b->velocity[0] * f};
+    geom_quat_rotate_euler(b->angles, b->roll_quat, delta);
+}
+
+void beastie_move(Beastie *b)
+{
+    const uint32_t bits = b->move_bits;
+    const int fixed = (bits & cmt_fixed_dirn) != 0;
+    float k = beastie_difficulty_factor(b);
+    float dx = 0.0f, dz = 0.0f;
+    int accelerating = fixed ? beastie_drift_on(b) : beastie_close_on_target(b, bits, &dx, &dz);
+    float top = beastie_top_speed(b, bits, k);
+    if (beastie_finish_turn_anim(b, bits & cmt_anim_to_turn, 0) == 1) {
+        accelerating = 0;
+    }
+    if (!fixed && beastie_turn_to_target(b, bits, dx, dz)) {
+        accelerating = 0;
+    }
+    beastie_run_bursts(b);
+    b->speed = b->speed < 0.0f ? 0.0f : b->speed > top ? top : b->speed;
+    beastie_play_forward_anim(b, bits, k, accelerating);
+    if (fixed) {
+        beastie_drift_velocity(b, bits);
+    } else {
+        beastie_steer_velocity(b, bits);
     }
     if (bits & cmt_rolly_polly) {
-        float f = p->rolly_polly_multiply;
-        float delta[3] = {b->velocity[2] * f, 0.0f, -b->velocity[0] * f};
-        geom_quat_rotate_euler(b->angles, b->roll_quat, delta);
+        beastie_roll(b);
     }
     b->last_speed = b->speed;
 }

@@ -423,6 +423,115 @@ static void gamer_mouse_aim(Gamer *g, const float fire[2])
     g->aim_heading = atan2f(dx, dz) * RAD2DEG;
 }
 
+// Collision: a beam touched costs a whole life, enemies their hit power. Returns the
+// collision's result bits; damage receives the tick's damage.
+static uint32_t gamer_collide(Gamer *g, float *damage)
+{
+    *damage = 0.0f;
+    uint32_t r = 0;
+    if (g_level_ticks > GAMER_STILL_TICKS) {
+        g_gamer_damage = 0.0f;
+        r = actor_move_collide(g);
+        *damage = g_gamer_damage;
+        if (r & ACTOR_HIT_FIZZ) {
+            *damage = 1.0f;
+        }
+    }
+    return r;
+}
+
+// The spinner runs down its timer and, while it is on, shrinks in its last second and
+// strikes the enemies it touches. Returns 1 when it touched one: that contact clears the
+// damage and every result bit but the beam's.
+static int gamer_spin(Gamer *g, float *damage, uint32_t *r)
+{
+    if (g->spinner_timer <= 0.0f) {
+        return 0;
+    }
+    g->spinner_timer -= GAMER_TICK;
+    if (!g->spinner.on) {
+        return 0;
+    }
+    float k = g->spinner_timer < 1.0f ? g->spinner_timer : 1.0f;
+    gamer_part_pose(&g->spinner, g->tilt, 0.0f, k * g->spinner.actor.scale, g->position);
+    if (!actor_bone_spheres_collide(&g->spinner.actor)) {
+        return 0;
+    }
+    *damage = 0.0f;
+    *r &= ACTOR_HIT_FIZZ;
+    return 1;
+}
+
+// The shield, while its timer runs: no shield power-up drops, and the shield is carried
+// while the timer is full and runs down once it is not. Unless the spinner struck, a
+// contact with the shield clears the damage and covers the ship.
+static void gamer_raise_shield(Gamer *g, float f, int spun, float *damage)
+{
+    g->info.shield_carry = 0;
+    if (g->shield_timer <= 0.0f) {
+        return;
+    }
+    g_powerup_no_drop = GAMER_NO_DROP_SHIELD;
+    if (g->shield_timer >= 1.0f) {
+        g->info.shield_carry = 1;
+    } else {
+        g->shield_timer -= GAMER_TICK;
+    }
+    if (!spun && g->shield.on) {
+        gamer_part_pose(&g->shield, g->tilt, 0.0f, f * g->shield.actor.scale, g->position);
+        if (actor_bone_spheres_collide(&g->shield.actor)) {
+            *damage = 0.0f;
+            gamer_shield_cover(g);
+        }
+    }
+}
+
+// A damaging contact hurts the ship unless its shield is up; a push off a fence knocks
+// it back along the bounce.
+static void gamer_take_contact(Gamer *g, uint32_t r, float damage)
+{
+    if (r & ACTOR_HIT_DAMAGE) {
+        if (g->shield_timer > 0.0f) {
+            damage = 0.0f;
+            gamer_shield_cover(g);
+        }
+        gamer_take_damage(g, damage);
+    } else if (r & ACTOR_HIT_FIZZ) {
+        float a = atan2f(g->velocity[0], g->velocity[2]);
+        float k = g->params->fence_bounce;
+        g->knock[0] = sinf(a) * k;
+        g->knock[2] = cosf(a) * k;
+    }
+}
+
+// The aim heading from the mouse or the fire stick, which keeps its last heading when
+// let go; the move heading from the steering push d.
+static void gamer_aim(Gamer *g, const GamerInput &in, int steering, const float d[2])
+{
+    if (in.mouse) {
+        gamer_mouse_aim(g, in.fire);
+    } else if (in.fire[0] != 0.0f || in.fire[1] != 0.0f) {
+        g->aim_heading = atan2f(in.fire[0], -in.fire[1]) * RAD2DEG;
+    }
+    if (steering) {
+        g->move_heading = atan2f(d[0], d[1]) * RAD2DEG;
+    }
+}
+
+// The hull turns with the move heading, raised by its block's offset; the body turns
+// with the aim on the floor at its radius. Both at the size factor f.
+static void gamer_pose_ship(Gamer *g, float f)
+{
+    if (g->hull.on) {
+        const ActorParams *hp = g->hull.actor.params;
+        float at[3] = {g->position[0], g->position[1] + hp->bullet_spray_angle, g->position[2]};
+        gamer_part_pose(&g->hull, g->tilt, g->move_heading, f * g->hull.actor.scale, at);
+    }
+    g->position[1] = g->radius;
+    gamer_pose(g, g->tilt, g->aim_heading, f * g->scale, g->position);
+    gamer_animate(g, f * g->scale);
+}
+
 void gamer_update(Gamer *g)
 {
     if (g->hit_flash > 0) {
@@ -437,80 +546,13 @@ void gamer_update(Gamer *g)
     float d[2];
     int steering = gamer_steer(g, in.move, d);
     gamer_random_anims(g, g->random_anim_timers);
-
-    // Collision: a beam touched costs a whole life, enemies their hit power.
-    float damage = 0.0f;
-    uint32_t r = 0;
-    if (g_level_ticks > GAMER_STILL_TICKS) {
-        g_gamer_damage = 0.0f;
-        r = actor_move_collide(g);
-        damage = g_gamer_damage;
-        if (r & ACTOR_HIT_FIZZ) {
-            damage = 1.0f;
-        }
-    }
-
-    int spun = 0;
-    if (g->spinner_timer > 0.0f) {
-        g->spinner_timer -= GAMER_TICK;
-        if (g->spinner.on) {
-            float k = g->spinner_timer < 1.0f ? g->spinner_timer : 1.0f;
-            gamer_part_pose(&g->spinner, g->tilt, 0.0f, k * g->spinner.actor.scale, g->position);
-            if (actor_bone_spheres_collide(&g->spinner.actor)) {
-                spun = 1;
-                damage = 0.0f;
-                r &= ACTOR_HIT_FIZZ;
-            }
-        }
-    }
-    g->info.shield_carry = 0;
-    if (g->shield_timer > 0.0f) {
-        g_powerup_no_drop = GAMER_NO_DROP_SHIELD;
-        if (g->shield_timer >= 1.0f) {
-            g->info.shield_carry = 1;
-        } else {
-            g->shield_timer -= GAMER_TICK;
-        }
-        if (!spun && g->shield.on) {
-            gamer_part_pose(&g->shield, g->tilt, 0.0f, f * g->shield.actor.scale, g->position);
-            if (actor_bone_spheres_collide(&g->shield.actor)) {
-                damage = 0.0f;
-                gamer_shield_cover(g);
-            }
-        }
-    }
-
-    if (r & ACTOR_HIT_DAMAGE) {
-        if (g->shield_timer > 0.0f) {
-            damage = 0.0f;
-            gamer_shield_cover(g);
-        }
-        gamer_take_damage(g, damage);
-    } else if (r & ACTOR_HIT_FIZZ) {
-        // A push off a fence: knocked back along the bounce.
-        float a = atan2f(g->velocity[0], g->velocity[2]);
-        float k = g->params->fence_bounce;
-        g->knock[0] = sinf(a) * k;
-        g->knock[2] = cosf(a) * k;
-    }
-
-    if (in.mouse) {
-        gamer_mouse_aim(g, in.fire);
-    } else if (in.fire[0] != 0.0f || in.fire[1] != 0.0f) {
-        g->aim_heading = atan2f(in.fire[0], -in.fire[1]) * RAD2DEG;
-    }
-    if (steering) {
-        g->move_heading = atan2f(d[0], d[1]) * RAD2DEG;
-    }
-
-    if (g->hull.on) {
-        const ActorParams *hp = g->hull.actor.params;
-        float at[3] = {g->position[0], g->position[1] + hp->bullet_spray_angle, g->position[2]};
-        gamer_part_pose(&g->hull, g->tilt, g->move_heading, f * g->hull.actor.scale, at);
-    }
-    g->position[1] = g->radius;
-    gamer_pose(g, g->tilt, g->aim_heading, f * g->scale, g->position);
-    gamer_animate(g, f * g->scale);
+    float damage;
+    uint32_t r = gamer_collide(g, &damage);
+    int spun = gamer_spin(g, &damage, &r);
+    gamer_raise_shield(g, f, spun, &damage);
+    gamer_take_contact(g, r, damage);
+    gamer_aim(g, in, steering, d);
+    gamer_pose_ship(g, f);
 
     uint32_t fire = g->death_timer ? 0u : in.buttons;
     gamer_fire(g, fire);

@@ -177,87 +177,140 @@ static void trigger_spawn_timer(TriggerState *s, Beastie *b, float *value)
     }
 }
 
-void trigger_evaluate(TriggerState *s, Beastie *b, float *value)
+// Conditions 1 and 2: the enemy has lived longer than the value.
+static void trigger_my_time_alive(TriggerState *s, Beastie *b, float *value)
+{
+    if (-b->hit_clock > *value) {
+        *value = TRIGGER_DONE_TIME;
+        trigger_fire(s, b);
+    }
+}
+
+// Condition 3: a value below 0 fires. Otherwise the first such state of the pass whose
+// type has lived longer than its value starts the type's time again and sets every
+// condition-3 value of this enemy to fire when next tested.
+static void trigger_type_time_alive(TriggerState *s, Beastie *b, float *value, TriggerPass *pass)
 {
     float v = *value;
+    if (v < 0.0f) {
+        *value = TRIGGER_DONE_TIME;
+        trigger_fire(s, b);
+    } else if (pass->type_time > 0.0f) {
+        if (pass->type_time > v) {
+            b->type->time_alive = 0.0f;
+            actortype_set_state_value(b->type, TRIGGER_TYPE_TIME_ALIVE, -1.0f, b->state_values);
+        }
+        pass->type_time = 0.0f;
+    }
+}
+
+// Conditions 4 to 6: health at or below the value, a percentage of full health when
+// positive. Condition 4 fires the state; 5 and 6 replace linked enemies.
+static void trigger_my_health(TriggerState *s, Beastie *b, float *value)
+{
+    float v = *value;
+    float limit = v > 0.0f ? v * b->full_health * 0.01f : v;
+    if (b->health <= limit) {
+        *value = TRIGGER_DONE_HEALTH;
+        if (s->condition == TRIGGER_MY_HEALTH) {
+            trigger_fire(s, b);
+        } else {
+            trigger_spawn_children(b, s->type_name, s->other_name, s->condition);
+        }
+    }
+}
+
+// Condition 7: the nearest live player within the (squared) value; the least value of
+// the pass that fires holds off the larger ones.
+static void trigger_player_dist(TriggerState *s, Beastie *b, float v, TriggerPass *pass)
+{
+    if (v < pass->player_dist) {
+        Gamer *g = gamer_nearest_live(b->position);
+        if (g && vec_dist2_xz(b->position, g->position) < v) {
+            pass->player_dist = v;
+            trigger_fire(s, b);
+        }
+    }
+}
+
+// Condition 8: an enemy of the type this one tracks within the (squared) value.
+static void trigger_track_dist(TriggerState *s, Beastie *b, float v, TriggerPass *pass)
+{
+    if (!(b->params->move_type & cmt_track_player) && v < pass->track_dist) {
+        const ActorType *t = actortype_find(b->params->move_target_name);
+        if (t && beastie_nearest_distance_of_type(b->position, t, FLT_MAX, b) < v) {
+            pass->track_dist = v;
+            trigger_fire(s, b);
+        }
+    }
+}
+
+// Condition 9: fewer live enemies of the other type than the value.
+static void trigger_less_active(TriggerState *s, Beastie *b, float v, TriggerPass *pass)
+{
+    if (v < pass->count_below) {
+        const ActorType *t = actortype_find(s->other_name);
+        if (t && (float)t->tick_count < v) {
+            pass->count_below = v;
+            trigger_fire(s, b);
+        }
+    }
+}
+
+// Condition 10: more live enemies of the other type than the value.
+static void trigger_more_active(TriggerState *s, Beastie *b, float v, TriggerPass *pass)
+{
+    if (v > pass->count_above) {
+        const ActorType *t = actortype_find(s->other_name);
+        if (t && (float)t->tick_count > v) {
+            pass->count_above = v;
+            trigger_fire(s, b);
+        }
+    }
+}
+
+// Condition 11: fewer children and grandchildren than the value, while there are any;
+// the enemy leaves its path.
+static void trigger_count_children(TriggerState *s, Beastie *b, float *value)
+{
+    if (b->extended_children != 0 && (float)b->extended_children < *value) {
+        *value = TRIGGER_DONE_HEALTH;
+        b->path = nullptr;
+        b->move_bits &= ~cmt_path;
+        trigger_fire(s, b);
+    }
+}
+
+void trigger_evaluate(TriggerState *s, Beastie *b, float *value)
+{
     TriggerPass *pass = &g_trigger_pass;
     switch (s->condition) {
     case TRIGGER_MY_TIME_ALIVE:
     case TRIGGER_MY_TIME_ALIVE_PATH:
-        if (-b->hit_clock > v) {
-            *value = TRIGGER_DONE_TIME;
-            trigger_fire(s, b);
-        }
+        trigger_my_time_alive(s, b, value);
         break;
     case TRIGGER_TYPE_TIME_ALIVE:
-        if (v < 0.0f) {
-            *value = TRIGGER_DONE_TIME;
-            trigger_fire(s, b);
-        } else if (pass->type_time > 0.0f) {
-            if (pass->type_time > v) {
-                b->type->time_alive = 0.0f;
-                actortype_set_state_value(b->type, TRIGGER_TYPE_TIME_ALIVE, -1.0f, b->state_values);
-            }
-            pass->type_time = 0.0f;
-        }
+        trigger_type_time_alive(s, b, value, pass);
         break;
     case TRIGGER_MY_HEALTH:
     case TRIGGER_HEALTH_CHANGE_PARENT:
-    case TRIGGER_HEALTH_CHANGE_CHILD: {
-        float limit = v > 0.0f ? v * b->full_health * 0.01f : v;
-        if (b->health <= limit) {
-            *value = TRIGGER_DONE_HEALTH;
-            if (s->condition == TRIGGER_MY_HEALTH) {
-                trigger_fire(s, b);
-            } else {
-                trigger_spawn_children(b, s->type_name, s->other_name, s->condition);
-            }
-        }
+    case TRIGGER_HEALTH_CHANGE_CHILD:
+        trigger_my_health(s, b, value);
         break;
-    }
     case TRIGGER_PLAYER_DIST:
-        if (v < pass->player_dist) {
-            Gamer *g = gamer_nearest_live(b->position);
-            if (g && vec_dist2_xz(b->position, g->position) < v) {
-                pass->player_dist = v;
-                trigger_fire(s, b);
-            }
-        }
+        trigger_player_dist(s, b, *value, pass);
         break;
     case TRIGGER_TRACK_DIST:
-        if (!(b->params->move_type & cmt_track_player) && v < pass->track_dist) {
-            const ActorType *t = actortype_find(b->params->move_target_name);
-            if (t && beastie_nearest_distance_of_type(b->position, t, FLT_MAX, b) < v) {
-                pass->track_dist = v;
-                trigger_fire(s, b);
-            }
-        }
+        trigger_track_dist(s, b, *value, pass);
         break;
     case TRIGGER_LESS_ACTIVE:
-        if (v < pass->count_below) {
-            const ActorType *t = actortype_find(s->other_name);
-            if (t && (float)t->tick_count < v) {
-                pass->count_below = v;
-                trigger_fire(s, b);
-            }
-        }
+        trigger_less_active(s, b, *value, pass);
         break;
     case TRIGGER_MORE_ACTIVE:
-        if (v > pass->count_above) {
-            const ActorType *t = actortype_find(s->other_name);
-            if (t && (float)t->tick_count > v) {
-                pass->count_above = v;
-                trigger_fire(s, b);
-            }
-        }
+        trigger_more_active(s, b, *value, pass);
         break;
     case TRIGGER_COUNT_CHILDREN:
-        if (b->extended_children != 0 && (float)b->extended_children < v) {
-            *value = TRIGGER_DONE_HEALTH;
-            b->path = nullptr;
-            b->move_bits &= ~cmt_path;
-            trigger_fire(s, b);
-        }
+        trigger_count_children(s, b, value);
         break;
     case TRIGGER_SPAWN:
         trigger_spawn_timer(s, b, value);

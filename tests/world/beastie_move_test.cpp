@@ -1,6 +1,6 @@
 // Enemy movement: the turn rate's dead zone, lock angles and inertia, bursts, the way back
 // to the launch point, fixed directions with their barrier bounce and slowing, the
-// 90-degree grid, repellers, trackers meeting, and turning by animation.
+// 90-degree grid, repellers, trackers meeting, turning by animation, and rolling.
 
 #include "tests/world/beastie_fixture.h"
 
@@ -129,6 +129,28 @@ TEST_F(Movement, FixedDirectionKeepsItsHeadingSlowsByInertiaAndBouncesAtBarriers
     EXPECT_GE(b->heading, -135.0f);
     EXPECT_LE(b->heading, -45.0f);
     EXPECT_NEAR(b->velocity[0], 0.2f * sinf(b->heading * DEG2RAD), 1e-6f) << "off at full speed";
+}
+
+TEST_F(Movement, ARollingEnemyRollsAboutTheFloorAxisAcrossItsVelocity)
+{
+    // Rolling twice its speed in degrees a tick: moving along +x it rolls about -z, along
+    // +z about +x.
+    lua("local t = def('ball', 'bare') t[cp_move_type] = cmt_fixed_dirn t[cp_rolly_polly_multiply] = 2\n"
+        "t[cp_move_speed_min] = 0.2 t[cp_move_speed_max] = 0.2 t[cp_move_inertia_decn] = 1 c_preload_model(t)\n");
+    Beastie *east = make("ball", 0, 0, 90.0f);
+    Beastie *north = make("ball", 0, 20, 0.0f);
+    pass();
+    ASSERT_EQ(east->lifecycle, BEASTIE_MOVING);
+    ASSERT_NE(east->move_bits & cmt_rolly_polly, 0u);
+    ASSERT_NEAR(east->velocity[0], 0.2f, 1e-6f);
+    ASSERT_NEAR(north->velocity[2], 0.2f, 1e-6f);
+    const float east_roll = east->angles[2];
+    const float north_roll = north->angles[0];
+    pass(10);
+    EXPECT_NEAR(east->angles[2] - east_roll, -4.0f, 1e-3f);
+    EXPECT_NEAR(east->angles[0], 0.0f, 1e-3f);
+    EXPECT_NEAR(north->angles[0] - north_roll, 4.0f, 1e-3f);
+    EXPECT_NEAR(north->angles[2], 0.0f, 1e-3f);
 }
 
 TEST_F(Movement, TheNinetyDegreeGridMovesAlongTheAxes)

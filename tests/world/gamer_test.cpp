@@ -1,6 +1,6 @@
-// The player ships with the real player scripts and models: steering, the shield, bombs,
-// the shared stock of a pair, the lead-in, the mouse aim, the weapon slots; the scoring
-// through the multiplier; and what the level driver reads of them.
+// The player ships with the real player scripts and models: steering, the shield, the
+// spinner, bombs, the shared stock of a pair, the lead-in, the mouse aim, the weapon slots;
+// the scoring through the multiplier; and what the level driver reads of them.
 
 #include "world/gamer.h"
 
@@ -161,6 +161,39 @@ TEST_F(ShipArena, TheFirstHitOnARaisedShieldCostsNoEnergyAndLeavesATenthOfASecon
     EXPECT_NE(gamer_hit_by_actor(1.0f) & ACTOR_HIT_DAMAGE, 0u);
     EXPECT_EQ(g->out_of_play, 1);
     EXPECT_EQ(g->info.lives, 2);
+}
+
+TEST_F(ShipArena, WhileTheSpinnerTurnsWhatItTouchesCostsTheShipNothing)
+{
+    // A block that rams the ship where it stands, first while the spinner turns, then,
+    // a second one, after it stopped.
+    lua_test_run("local t = ACTOR_preload('rammer', 'beasties', 'weelee_small') t[cp_actor_type] = cat_block\n"
+                 "t[cp_hit_power] = 1 t[cp_these_collide_with_me] = cat_player + cat_bullet c_preload_model(t)");
+    auto ram = []() {
+        Beastie *b = new Beastie;
+        const float at[3] = {0.0f, 0.0f, 0.0f};
+        ASSERT_EQ(beastie_init(b, "", at, 1.0f, 0.0f, 0.0f, 0.0f, actortype_find("rammer"), nullptr), 0);
+        beastie_start(b, 1, 0);
+    };
+    Gamer *g = launch(0, 0);
+    ASSERT_TRUE(g->spinner.on);
+    g->spinner_timer = 0.5f;
+    ram();
+    for (int i = 0; i < 40; i++) {
+        beasties_update_all();
+        tick();
+    }
+    EXPECT_EQ(g->energy, 1.0f);
+    EXPECT_EQ(g->info.lives, 3);
+    tick(20);
+    ASSERT_LE(g->spinner_timer, 0.0f);
+    ram();
+    int ticks = 0;
+    while (g->info.lives == 3 && ticks++ < 100) {
+        beasties_update_all();
+        tick();
+    }
+    EXPECT_EQ(g->info.lives, 2) << "without the spinner the block costs the life";
 }
 
 TEST_F(ShipArena, AnEnemyShotStopsAtARaisedShield)

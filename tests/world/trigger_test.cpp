@@ -1,6 +1,8 @@
 // Trigger states firing on live enemies: which of two distance states is in force, the
 // spawn timer, mutations (how many, which headings, "byebye", a missing type), the
-// type's time alive, the replacement of linked enemies and the path a mutation hands on.
+// type's time alive, the replacement of linked enemies, the path a mutation hands on,
+// the counts of another type's enemies and of the children left, and the distance to
+// the tracked type.
 
 #include "tests/world/beastie_fixture.h"
 
@@ -249,6 +251,75 @@ TEST_F(Triggers, TimeAliveOnThePathHandsThePathOn)
     EXPECT_EQ(next[0]->path, path);
     EXPECT_EQ(next[0]->path_pos & PATH_POS_INDEX, w->path_pos & PATH_POS_INDEX);
     EXPECT_NE(next[0]->move_bits & cmt_path, 0u);
+}
+
+TEST_F(Triggers, ActiveCountStatesCompareTheOtherTypesLiveEnemiesWithTheirValue)
+{
+    // Each pass tests the numbers of the pass before. "many" takes its block while more
+    // than 2 crowd enemies live, "few" while fewer than 2.
+    lua("c_preload_model(def('crowd', 'bare'))\n"
+        "c_preload_model(def('many', 'bare'))\n"
+        "local t = def('many', 'bare') t[cp_score] = 3 c_set_trigger_state('more_beasties_active', 'crowd', 2, 2, t)\n"
+        "c_preload_model(def('few', 'bare'))\n"
+        "t = def('few', 'bare') t[cp_score] = 1 c_set_trigger_state('less_beasties_active', 'crowd', 2, 2, t)\n");
+    std::vector<Beastie *> crowd = {make("crowd", -20, 0), make("crowd", -20, 10)};
+    pass();
+    Beastie *many = make("many", 20, 0);
+    Beastie *few = make("few", 0, 20);
+    pass(2);
+    EXPECT_EQ(many->params->score, 0) << "two are not more than 2";
+    EXPECT_EQ(few->params->score, 0) << "two are not fewer than 2";
+    crowd.push_back(make("crowd", -20, 20));
+    pass(2);
+    EXPECT_EQ(many->params->score, 3);
+    EXPECT_EQ(few->params->score, 0);
+    beastie_die(crowd[0], 0);
+    beastie_die(crowd[1], 0);
+    pass(3);
+    EXPECT_EQ(few->params->score, 1);
+}
+
+TEST_F(Triggers, TheTrackedTypesDistanceStateFiresWithinItsValue)
+{
+    // A standing hunter that tracks "prey" takes its block once a prey is nearer than 10.
+    lua("c_preload_model(def('prey', 'bare'))\n"
+        "local t = def('hunter', 'bare') t[cp_move_type] = cmt_track t[cp_move_target] = 'prey' c_preload_model(t)\n"
+        "t = def('hunter', 'bare') t[cp_move_type] = cmt_track t[cp_move_target] = 'prey' t[cp_score] = 5\n"
+        "c_set_trigger_state('track_beastie_dist_less_than', 'near', 10, 10, t)\n");
+    Beastie *hunter = make("hunter", 0, 0);
+    Beastie *prey = make("prey", 15, 0);
+    pass(3);
+    EXPECT_EQ(hunter->params->score, 0) << "15 away";
+    prey->position[0] = 9.0f;
+    pass(2);
+    EXPECT_EQ(hunter->params->score, 5);
+}
+
+TEST_F(Triggers, TheChildCountStateFiresOnceFewerThanItsValueAreLeftAndDropsThePath)
+{
+    lua("c_add_a_path('line', 0, 100, 100, 0, 0, 0, { -20, 0, 0,  20, 0, 0 })\n"
+        "c_preload_model(def('drone', 'bare'))\n"
+        "local t = def('queen', 'bare') t[cp_geopus_style] = 32 c_preload_model(t)\n"
+        "t = def('queen', 'bare') t[cp_geopus_style] = 32 t[cp_score] = 9\n"
+        "c_set_trigger_state('count_extended_children', 'left', 3, 3, t)\n");
+    Beastie *queen = new Beastie;
+    const float at[3] = {0, 0, 0};
+    ASSERT_EQ(beastie_init(queen, "", at, 1.0f, 0.0f, 0.0f, 0.0f, type("queen"), path_find("line", 0)), 0);
+    beastie_start(queen, 0, 0);
+    std::vector<Beastie *> drones = {make("drone", 10, 0), make("drone", 20, 0), make("drone", 30, 0)};
+    for (Beastie *d : drones) {
+        beastie_add_child(queen, d);
+    }
+    pass(3);
+    EXPECT_EQ(queen->extended_children, 3);
+    EXPECT_EQ(queen->params->score, 0) << "three are not fewer than 3";
+    ASSERT_NE(queen->path, nullptr);
+    beastie_die(drones[0], 0);
+    pass(3);
+    EXPECT_EQ(queen->extended_children, 2);
+    EXPECT_EQ(queen->params->score, 9);
+    EXPECT_EQ(queen->path, nullptr);
+    EXPECT_EQ(queen->move_bits & cmt_path, 0u);
 }
 
 }  // namespace
